@@ -1,0 +1,38 @@
+# make play: install what is missing, build, open the game.
+# make test: install what is missing, build, run every test.
+PACKAGES := cmake g++ pkg-config make libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
+            libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
+            fonts-noto-color-emoji fonts-comfortaa
+JOBS ?= $(shell nproc)
+PRESET ?= release
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: all deps build play test asan bench clean
+
+all: build
+
+deps:
+	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+
+build: deps
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+play: build
+	./build/$(PRESET)/smilelink $(ARGS)
+
+test: build
+	ctest --preset $(PRESET) -j $(JOBS)
+
+asan:
+	$(MAKE) test PRESET=asan
+
+bench: build
+	./build/$(PRESET)/bench/smile_bench
+
+clean:
+	rm -rf build

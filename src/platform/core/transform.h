@@ -1,0 +1,47 @@
+#pragma once
+// Position, rotation (Euler degrees) and scale of an object relative to its parent.
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace engine {
+
+class Transform : public ComponentOf<Transform> {
+public:
+    ENGINE_COMPONENT(Transform)
+
+    Vector3 localPosition() const { return localPosition_; }
+    Vector3 localEulerAngles() const { return localEuler_; }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    Vector3 eulerAngles() const;  // sum of the chain's angles; exact for rotations about one axis
+    void SetEulerAngles(Vector3 world);
+    Vector3 lossyScale() const;
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+    Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
+    Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
+
+    Transform* parent() const;
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    // Direct child by name, or a path "a/b/c" of names below this one.
+    Transform* Find(const std::string& path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+
+private:
+    Vector3 localPosition_{};
+    Vector3 localEuler_{};
+    Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include "platform/core/world.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/lifecycle.h"
+#include "platform/time/time.h"
+
+namespace engine {
+namespace {
+World* g_current = nullptr;
+}  // namespace
+
+World::World() {
+    assert(!g_current && "only one World may exist at a time");
+    g_current = this;
+    Time::state() = {};
+}
+
+World::~World() {
+    Clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+World& World::Current() {
+    assert(g_current && "no World exists; create one first");
+    return *g_current;
+}
+
+bool World::HasCurrent() { return g_current != nullptr; }
+
+World::BuildScope::~BuildScope() {
+    if (--world_.building_ == 0)
+        for (std::size_t i = 0; i < world_.roots_.size(); ++i) Lifecycle::Reconcile(*world_.roots_[i]);
+}
+
+GameObject* World::Adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
+    GameObject* raw = object.get();
+    SetWorldOf(*raw);
+    raw->parent_ = parent;
+    if (parent)
+        parent->children_.push_back(std::move(object));
+    else
+        roots_.push_back(std::move(object));
+    Lifecycle::Reconcile(*raw);
+    return raw;
+}
+
+void World::SetWorldOf(GameObject& g) {
+    g.world_ = this;
+    for (auto& c : g.children_) SetWorldOf(*c);
+}
+
+GameObject* World::Find(const std::string& path) const {
+    const std::size_t slash = path.find('/');
+    const std::string rootName = path.substr(0, slash);
+    for (auto& r : roots_)
+        if (r->name == rootName) {
+            if (slash == std::string::npos) return r.get();
+            if (GameObject* g = r->Find(path.substr(slash + 1))) return g;
+        }
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    std::vector<GameObject*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        if (!g->activeSelf()) continue;
+        if (g->tag == tag) out.push_back(g);
+        for (auto it = g->children().rbegin(); it != g->children().rend(); ++it) stack.push_back(it->get());
+    }
+    return out;
+}
+
+void World::CollectRunnable(std::vector<Component*>& out) const {
+    out.clear();
+    std::vector<GameObject*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        if (!g->activeSelf() || g->isDestroying()) continue;
+        for (auto& c : g->components())
+            if (c->enabled()) out.push_back(c.get());
+        for (auto it = g->children().rbegin(); it != g->children().rend(); ++it) stack.push_back(it->get());
+    }
+}
+
+void World::Step(float deltaSeconds) {
+    Time::State& t = Time::state();
+    deltaSeconds = std::max(deltaSeconds, 0.f);
+    t.unscaledDeltaTime = deltaSeconds;
+    t.unscaledTime += deltaSeconds;
+    t.deltaTime = std::min(deltaSeconds, Time::maximumDeltaTime()) * t.timeScale;
+    t.time += t.deltaTime;
+    ++t.frameCount;
+
+    onFrameStart.Invoke();
+
+    // Components are heap objects and Destroy waits for the flush, so these pointers stay
+    // valid all frame; a component's state is re-checked before each call.
+    CollectRunnable(runnable_);
+    t.fixedAccumulator += t.deltaTime;
+    while (t.fixedAccumulator >= Time::fixedDeltaTime() - 1e-6f) {
+        t.fixedAccumulator -= Time::fixedDeltaTime();
+        t.fixedTime += Time::fixedDeltaTime();
+        t.inFixed = true;
+        for (Component* c : runnable_)
+            if (c->isActiveAndEnabled()) {
+                Lifecycle::EnsureStarted(*c);
+                c->FixedUpdate();
+            }
+        scheduler_.ResumeCoroutines(true);
+        t.inFixed = false;
+    }
+    for (Component* c : runnable_)
+        if (c->isActiveAndEnabled()) {
+            Lifecycle::EnsureStarted(*c);
+            if (c->isActiveAndEnabled()) c->Update();
+        }
+    scheduler_.RunDueInvokes();
+    scheduler_.ResumeCoroutines(false);
+    onAfterUpdate.Invoke();
+    for (Component* c : runnable_)
+        if (c->isActiveAndEnabled()) c->LateUpdate();
+    Flush();
+    onEndOfFrame.Invoke();
+}
+
+void World::QueueDestroy(Object* target) {
+    if (auto* g = dynamic_cast<GameObject*>(target)) {
+        if (g->destroying_) return;
+        g->destroying_ = true;
+    }
+    pendingDestroy_.push_back(target->handle());
+}
+
+void World::Flush() {
+    // OnDestroy may queue more; loop until nothing new appears.
+    while (!pendingDestroy_.empty()) {
+        auto batch = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (ObjectHandle h : batch) {
+            Object* o = Object::Resolve(h);
+            if (!o) continue;
+            if (auto* g = dynamic_cast<GameObject*>(o)) {
+                Lifecycle::NotifyDestroy(*g);
+                g->Detach();  // the returned owner goes out of scope here
+            } else if (auto* c = dynamic_cast<Component*>(o)) {
+                GameObject* owner = c->gameObject();
+                if (!owner || c == owner->transform()) continue;  // a transform goes with its object
+                Lifecycle::NotifyDestroy(*c);
+                std::erase_if(owner->components_, [c](auto& p) { return p.get() == c; });
+            }
+        }
+    }
+}
+
+void World::Clear() {
+    for (auto& r : roots_) r->destroying_ = true;
+    for (auto& r : roots_) Lifecycle::NotifyDestroy(*r);
+    roots_.clear();
+    pendingDestroy_.clear();
+    scheduler_.Clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// A thick polyline through world-space points: width multiplier × a width that goes from
+// startWidth to endWidth, colour from startColor to endColor, rounded caps and corners,
+// optionally a tiled pattern (dashes) repeated along its length.
+#include <vector>
+
+#include "platform/render/renderer.h"
+
+namespace engine {
+
+enum class LinePattern { Solid, Dashed, Dotted };
+
+class LineRenderer : public ComponentOf<LineRenderer, Renderer> {
+public:
+    ENGINE_COMPONENT(LineRenderer)
+
+    float widthMultiplier = 1;
+    float startWidth = 0.1f, endWidth = 0.1f;
+    Color startColor = Color::white(), endColor = Color::white();
+    int numCapVertices = 6;
+    int numCornerVertices = 6;
+    LinePattern pattern = LinePattern::Solid;
+    float patternLength = 0.4f;  // world length of one dash + gap
+    bool useWorldSpace = true;   // false: points are in the object's local space
+    std::string materialName;    // skin of the line (shop), for dumps and tints
+
+    int positionCount() const { return static_cast<int>(points_.size()); }
+    void SetPositionCount(int n) { points_.resize(n < 0 ? 0 : static_cast<std::size_t>(n)); }
+    void SetPosition(int index, Vector3 p);
+    Vector3 GetPosition(int index) const;
+    void SetPositions(const std::vector<Vector3>& points) { points_ = points; }
+    const std::vector<Vector3>& positions() const { return points_; }
+    // Points in world space whatever useWorldSpace says.
+    std::vector<Vector3> worldPositions() const;
+
+    // Unity's LineRenderer.color shorthand: both ends at once.
+    void SetColor(Color c) { startColor = endColor = c; }
+    Color GetColor() const { return startColor; }
+
+    void Draw(RenderDevice& device, const Camera& camera) const override;
+    Vector3 boundsCenter() const override;
+
+private:
+    std::vector<Vector3> points_;
+};
+
+}  // namespace engine

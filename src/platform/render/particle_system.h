@@ -1,0 +1,51 @@
+#pragma once
+// Simple particle bursts: on Play, `burstCount` particles leave the object's position with
+// random directions and speeds, fall with gravity, shrink and fade over their lifetime.
+#include <vector>
+
+#include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
+
+namespace engine {
+
+class ParticleSystem : public ComponentOf<ParticleSystem, Renderer> {
+public:
+    ENGINE_COMPONENT(ParticleSystem)
+
+    Sprite sprite = Sprite::Shape(ShapeKind::Circle, {0.2f, 0.2f});
+    std::vector<Color> colors{Color::white()};  // each particle picks one
+    int burstCount = 30;
+    float duration = 1;            // seconds between bursts when looping
+    bool loop = false;
+    bool playOnAwake = false;
+    float startLifetime = 1.2f;
+    float startSpeedMin = 2, startSpeedMax = 6;
+    float startSizeMin = 0.15f, startSizeMax = 0.35f;
+    float gravity = 6;             // world units / s², downward
+    float spreadDegrees = 360;     // cone around +y
+    bool useUnscaledTime = false;
+
+    void Play();
+    void Stop(bool clear = false);
+    void Clear();
+    bool isPlaying() const { return playing_ || !particles_.empty(); }
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+    void Draw(RenderDevice& device, const Camera& camera) const override;
+
+private:
+    struct Particle {
+        Vector3 position, velocity;
+        float age = 0, lifetime = 1, size = 0.2f, spin = 0, angle = 0;
+        Color color;
+    };
+    void Emit();
+    std::vector<Particle> particles_;
+    bool playing_ = false;
+    float sinceBurst_ = 0;
+};
+
+}  // namespace engine

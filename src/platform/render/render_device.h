@@ -1,0 +1,76 @@
+#pragma once
+// The drawing backend over SDL2: a GPU renderer in the window, a software renderer on an
+// off-screen surface when headless. Everything above it draws textured or coloured
+// triangles in screen pixels (top-left origin, as SDL wants).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+struct Texture {
+    SDL_Texture* sdl = nullptr;
+    int width = 0, height = 0;
+};
+
+struct Vertex {
+    Vector2 position;  // screen pixels, top-left origin
+    Color color;
+    Vector2 uv;        // 0..1 over the texture
+};
+
+struct TextStyle {
+    float pixelSize = 32;   // glyph height in output pixels
+    bool bold = false;
+    int wrapWidth = 0;      // pixels; 0 = one line
+    int align = 1;          // 0 left, 1 centre, 2 right (for wrapped lines)
+    bool operator==(const TextStyle&) const = default;
+};
+
+class RenderDevice {
+public:
+    RenderDevice() = default;
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+    virtual ~RenderDevice() = default;
+
+    // A window (GPU renderer, resizable, high-DPI) or a headless software target of w×h.
+    static std::unique_ptr<RenderDevice> CreateWindowed(const std::string& title, int w, int h);
+    static std::unique_ptr<RenderDevice> CreateHeadless(int w, int h);
+    // The device the game draws with; null before one exists (pure logic tests).
+    static RenderDevice* current();
+
+    virtual SDL_Renderer* sdl() const = 0;
+    virtual SDL_Window* window() const = 0;   // null when headless
+    virtual int width() const = 0;            // output pixels
+    virtual int height() const = 0;
+    virtual void Resize(int w, int h) = 0;    // headless target size; windows follow events
+
+    // Textures are cached by content and owned by the device.
+    virtual const Texture* SpriteTexture(const Sprite& sprite) = 0;   // emoji glyph or shape
+    virtual const Texture* TextTexture(const std::string& utf8, const TextStyle& style) = 0;
+    // Does the emoji font have a glyph for this text? (content validation)
+    virtual bool HasEmoji(const std::string& utf8) = 0;
+
+    virtual void Clear(Color c) = 0;
+    // Triangles (indices into vertices, three per triangle); texture may be null.
+    virtual void DrawGeometry(const Texture* texture, const std::vector<Vertex>& vertices,
+                              const std::vector<int>& indices) = 0;
+    // A textured quad: corners in screen pixels (top-left, top-right, bottom-right,
+    // bottom-left), uv sub-rect of the texture (x, y from the top-left), tint colour.
+    virtual void DrawQuad(const Texture* texture, const Vector2 corners[4], Rect uv, Color tint) = 0;
+    virtual void SetClip(const Rect* pixelsTopLeft) = 0;  // null = no clip
+    virtual void Present() = 0;
+    // Writes the last drawn frame as PNG; false (with a log line) on failure.
+    virtual bool SaveScreenshot(const std::string& pngPath) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
+
+namespace engine {
+
+// Draws a sprite centred on its object (or at its pivot), tinted by `color`.
+class SpriteRenderer : public ComponentOf<SpriteRenderer, Renderer> {
+public:
+    ENGINE_COMPONENT(SpriteRenderer)
+
+    Sprite sprite;
+    Color color = Color::white();
+    bool flipX = false, flipY = false;
+    Vector2 pivot{0.5f, 0.5f};
+
+    Color GetColor() const { return color; }
+    void SetColor(Color c) { color = c; }
+    // World-space size of the drawn sprite (sprite size times the lossy scale).
+    Vector2 worldSize() const;
+
+    void Draw(RenderDevice& device, const Camera& camera) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "content/ui_kit.h"
+
+#include "content/palette.h"
+
+namespace smile::ui {
+
+GameObject* Node(const std::string& name, GameObject* parent, Vector2 size, Vector2 pos, Vector2 anchor) {
+    GameObject* g = GameObject::Create(name, parent);
+    auto* rt = g->AddComponent<RectTransform>();
+    rt->Place(anchor, size, pos);
+    return g;
+}
+
+GameObject* FullScreen(const std::string& name, GameObject* parent) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->AddComponent<RectTransform>()->Stretch();
+    return g;
+}
+
+Image* Panel(const std::string& name, GameObject* parent, Vector2 size, Vector2 pos, Color color, float radius,
+             bool shadow, Vector2 anchor) {
+    GameObject* g = Node(name, parent, size, pos, anchor);
+    if (shadow) {
+        // The shadow is a child drawn first, offset down a little, so it moves with the panel.
+        GameObject* s = Node("shadow", g, size + Vector2{24, 24}, {8, -14});
+        auto* si = s->AddComponent<Image>();
+        si->sprite = Sprite::Shape(ShapeKind::SoftShadow, {1, 1}, radius);
+        si->color = palette::shadow;
+        si->raycastTarget = false;
+    }
+    auto* image = g->AddComponent<Image>();
+    image->sprite = Sprite::Shape(ShapeKind::RoundedRect, {1, 1}, radius);
+    image->color = color;
+    return image;
+}
+
+Image* Picture(const std::string& name, GameObject* parent, const Sprite& sprite, Vector2 size, Vector2 pos,
+               Vector2 anchor) {
+    GameObject* g = Node(name, parent, size, pos, anchor);
+    auto* image = g->AddComponent<Image>();
+    image->sprite = sprite;
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    return image;
+}
+
+Text* Label(const std::string& name, GameObject* parent, const std::string& text, int fontSize, Color color,
+            Vector2 size, Vector2 pos, Vector2 anchor) {
+    GameObject* g = Node(name, parent, size, pos, anchor);
+    auto* t = g->AddComponent<Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->color = color;
+    t->raycastTarget = false;
+    return t;
+}
+
+Button* BigButton(const std::string& name, GameObject* parent, const std::string& label, Color color, Vector2 size,
+                  Vector2 pos, const std::string& icon, Vector2 anchor) {
+    Image* body = Panel(name, parent, size, pos, color, 0.5f, true, anchor);
+    GameObject* g = body->gameObject();
+    const float iconRoom = icon.empty() ? 0.f : size.y * 0.9f;
+    Label("label", g, label, static_cast<int>(size.y * 0.42f), Color::white(), {size.x - iconRoom - 40, size.y},
+          {iconRoom / 2, 0})->bold = true;
+    if (!icon.empty())
+        Picture("icon", g, Sprite::Emoji(icon), {size.y * 0.62f, size.y * 0.62f}, {-size.x / 2 + iconRoom * 0.75f, 0});
+    return g->AddComponent<Button>();
+}
+
+Button* RoundIconButton(const std::string& name, GameObject* parent, const std::string& emoji, float diameter,
+                        Vector2 pos, Vector2 anchor) {
+    Image* body = Panel(name, parent, {diameter, diameter}, pos, palette::plate, 0.5f, true, anchor);
+    Picture("icon", body->gameObject(), Sprite::Emoji(emoji), {diameter * 0.56f, diameter * 0.56f});
+    return body->gameObject()->AddComponent<Button>();
+}
+
+Image* Bar(const std::string& name, GameObject* parent, Vector2 size, Vector2 pos, Color fill, Color track,
+           Vector2 anchor) {
+    Image* trackImage = Panel(name, parent, size, pos, track, 0.5f, false, anchor);
+    GameObject* f = FullScreen("fill", trackImage->gameObject());
+    auto* fillImage = f->AddComponent<Image>();
+    fillImage->sprite = Sprite::Shape(ShapeKind::RoundedRect, {1, 1}, 0.5f);
+    fillImage->color = fill;
+    fillImage->filled = true;
+    fillImage->fillMethod = FillMethod::Horizontal;
+    fillImage->raycastTarget = false;
+    return fillImage;
+}
+
+}  // namespace smile::ui

@@ -1,0 +1,23 @@
+#pragma once
+// What the command line asked for.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace smile {
+
+struct AppOptions {
+    bool headless = false;
+    bool control = false;
+    bool help = false;
+    std::string dataDir;        // empty: the platform's per-user folder
+    std::uint32_t seed = 12345; // fixed, so headless runs repeat
+    std::string remoteConfig;   // empty: data/remote_config.json
+    std::string ads;            // empty: demo in the window, instant when headless
+    std::string screenshot;     // write this PNG after the first second, then quit
+    std::vector<std::pair<std::string, int>> branches;
+};
+
+}  // namespace smile

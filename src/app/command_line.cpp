@@ -1,0 +1,101 @@
+#include "app/command_line.h"
+
+#include <charconv>
+
+#include "app/branch_catalog.h"
+
+namespace smile {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+std::string ParseBranch(const std::string& spec, AppOptions& o) {
+    const std::size_t eq = spec.find('=');
+    if (eq == std::string::npos) return "--branch wants NAME=VALUE, got '" + spec + "'";
+    const std::string name = spec.substr(0, eq);
+    if (!BranchCatalog::Find(name)) return "unknown branch '" + name + "' (see the branch table below)";
+    int value = 0;
+    if (!ParseNumber(spec.substr(eq + 1), value)) return "branch " + name + " wants an integer value";
+    o.branches.emplace_back(name, value);
+    return {};
+}
+
+}  // namespace
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
+    Result r;
+    AppOptions& o = r.options;
+    for (std::size_t i = 0; i < args.size() && r.error.empty(); ++i) {
+        const std::string& a = args[i];
+        // Flags that take a value read the next argument.
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--control") {
+            o.control = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--data-dir") {
+            value(o.dataDir);
+        } else if (a == "--remote-config") {
+            value(o.remoteConfig);
+        } else if (a == "--screenshot") {
+            value(o.screenshot);
+        } else if (a == "--seed") {
+            if (value(v) && !ParseNumber(v, o.seed)) r.error = "--seed wants a non-negative integer, got '" + v + "'";
+        } else if (a == "--ads") {
+            if (value(v)) {
+                if (v == "demo" || v == "instant" || v == "nofill")
+                    o.ads = v;
+                else
+                    r.error = "--ads wants demo, instant or nofill, got '" + v + "'";
+            }
+        } else if (a == "--branch") {
+            if (value(v)) r.error = ParseBranch(v, o);
+        } else {
+            r.error = "unknown flag '" + a + "'";
+        }
+    }
+    if (r.error.empty() && o.control && !o.screenshot.empty())
+        r.error = "--screenshot and --control do not mix: under --control send {\"cmd\":\"screenshot\"}";
+    return r;
+}
+
+std::string CommandLine::Usage() {
+    return "usage: smilelink [--headless] [--data-dir DIR] [--seed N] [--remote-config FILE]\n"
+           "                 [--ads demo|instant|nofill] [--control] [--screenshot FILE]\n"
+           "                 [--branch NAME=VALUE]... [--help]\n"
+           "\n"
+           "  --headless            no window and no sound; time moves in fixed frames of 1/60 s\n"
+           "  --data-dir DIR        where save.db and game.log live (created if missing);\n"
+           "                        default: the per-user folder of SmileLink\n"
+           "  --seed N              seed of the game's random numbers (default 12345)\n"
+           "  --remote-config FILE  remote configuration the simulated publisher serves\n"
+           "                        (default: data/remote_config.json)\n"
+           "  --ads MODE            simulated ads: demo (cards with countdowns; the window's\n"
+           "                        default), instant (events on the next frames; headless\n"
+           "                        default) or nofill (nothing ever loads)\n"
+           "  --control             automation port: JSON commands on stdin, one JSON reply\n"
+           "                        per line on stdout\n"
+           "  --screenshot FILE     write a PNG of the screen after the first second, then quit\n"
+           "  --branch NAME=VALUE   open a feature branch (repeatable), names below\n"
+           "  --help                this text\n"
+           "\n"
+           "branches (name, default, meaning):\n" +
+           BranchCatalog::HelpTable();
+}
+
+}  // namespace smile

@@ -1,0 +1,202 @@
+#include "app/game_app.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "app/control_port.h"
+#include "app/sdl_event_pump.h"
+#include "app/stdin_reader.h"
+#include "content/scene.h"
+#include "platform/core/branches.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/render/render_device.h"
+#include "platform/render/screen.h"
+#include "platform/store/player_prefs.h"
+#include "platform/store/sqlite_prefs_store.h"
+#include "platform/time/random.h"
+#include "platform/time/wall_clock.h"
+
+namespace smile {
+
+using namespace engine;
+
+namespace {
+constexpr int kWidth = 540, kHeight = 960;
+constexpr float kFrameSeconds = 1.f / 60.f;
+constexpr int kScreenshotFrame = 60;  // --screenshot waits a second for the scene to settle
+}  // namespace
+
+GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+    // The scene goes before the device whose textures it draws with.
+    port_.reset();
+    world_.reset();
+    events_.reset();
+    device_.reset();
+    PlayerPrefs::UseStore(nullptr);
+    WallClock::Set(std::make_unique<SystemClock>());
+    Log::SetFile("");
+    if (sdlStarted_) SDL_Quit();
+    if (replies_) std::fclose(replies_);
+}
+
+bool GameApp::OpenDataDir() {
+    dataDir_ = options_.dataDir;
+    if (dataDir_.empty()) {
+        char* pref = SDL_GetPrefPath("SmileLink", "SmileLink");
+        if (!pref) {
+            Log::Error(std::string("no per-user data folder: ") + SDL_GetError() + "; pass --data-dir DIR");
+            return false;
+        }
+        dataDir_ = pref;
+        SDL_free(pref);
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir_, ec);
+    if (ec || !std::filesystem::is_directory(dataDir_)) {
+        Log::Error("cannot create data folder " + dataDir_ + ": " + ec.message());
+        return false;
+    }
+    Log::SetFile((std::filesystem::path(dataDir_) / "game.log").string());
+    return true;
+}
+
+bool GameApp::Start() {
+    if (options_.control) RedirectStdout();
+    if (options_.headless) {
+        // Before SDL starts: no window and no sound device.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    if (!OpenDataDir()) return false;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Error(std::string("SDL_Init failed: ") + SDL_GetError());
+        return false;
+    }
+    sdlStarted_ = true;
+    Log::Info("Smile Link starting: data " + dataDir_ + ", seed " + std::to_string(options_.seed) +
+              (options_.headless ? ", headless" : ", window") + (options_.control ? ", control port" : ""));
+
+    for (auto& [name, value] : options_.branches) {
+        Branches::Set(name, value);
+        Log::Info("branch " + name + " = " + std::to_string(value));
+    }
+    Random::InitState(options_.seed);
+    const SystemClock system;
+    auto clock = std::make_unique<ManualClock>(system.UtcMillis(), system.UtcOffsetMinutes());
+    clock_ = clock.get();
+    WallClock::Set(std::move(clock));
+
+    StartServices();
+    device_ = options_.headless ? RenderDevice::CreateHeadless(kWidth, kHeight)
+                                : RenderDevice::CreateWindowed("Smile Link", kWidth, kHeight);
+    if (!device_) {
+        Log::Error("no drawing device; try --headless");
+        return false;
+    }
+    Screen::SetSize(device_->width(), device_->height());
+    if (device_->window()) events_ = std::make_unique<SdlEventPump>(device_->window(), device_->sdl());
+
+    world_ = std::make_unique<World>();
+    world_->onFrameStart.Add({this, "Input"}, [] { Input::BeginFrame(); });
+    BuildScene(*world_, SceneOptions{SMILE_DATA_DIR, options_.headless});
+    if (options_.control)
+        port_ = std::make_unique<ControlPort>(*world_, *clock_,
+                                              ControlPort::Hooks{[this](const std::string& line) { Reply(line); },
+                                                                 [this](const std::string& f) { return Screenshot(f); },
+                                                                 [this] { quit_ = true; }});
+    return true;
+}
+
+void GameApp::StartServices() {
+    PlayerPrefs::UseStore(SqlitePrefsStore::Open((std::filesystem::path(dataDir_) / "save.db").string()));
+}
+
+void GameApp::RedirectStdout() {
+    // Replies keep the real stdout to themselves; anything else that prints (a library,
+    // a stray printf) lands on stderr instead.
+    const int fd = dup(STDOUT_FILENO);
+    replies_ = fdopen(fd, "w");
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+}
+
+void GameApp::Reply(const std::string& line) {
+    std::fputs(line.c_str(), replies_);
+    std::fputc('\n', replies_);
+    std::fflush(replies_);
+}
+
+void GameApp::AdvanceClock(double milliseconds) {
+    clockRemainderMs_ += milliseconds;
+    const auto whole = static_cast<std::int64_t>(clockRemainderMs_);
+    clockRemainderMs_ -= static_cast<double>(whole);
+    clock_->AdvanceMillis(whole);
+}
+
+void GameApp::Frame(float seconds) {
+    AdvanceClock(seconds * 1000.0);
+    if (port_) port_->BeforeFrame();
+    world_->Step(seconds);
+    if (port_) port_->AfterFrame();
+}
+
+int GameApp::Run() { return options_.headless ? RunHeadless() : RunWindow(); }
+
+int GameApp::RunHeadless() {
+    if (options_.control) {
+        std::string line;
+        while (!quit_ && std::getline(std::cin, line)) {
+            port_->Handle(line);
+            while (port_->busy()) Frame(kFrameSeconds);
+        }
+        return 0;
+    }
+    for (int i = 0; i < kScreenshotFrame; ++i) Frame(kFrameSeconds);
+    if (!options_.screenshot.empty() && !Screenshot(options_.screenshot)) return 1;
+    return 0;
+}
+
+int GameApp::RunWindow() {
+    std::unique_ptr<StdinReader> reader;
+    if (options_.control) reader = std::make_unique<StdinReader>();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (int frame = 0; !quit_; ++frame) {
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        if (!events_->Pump()) break;
+        if (reader) {
+            port_->SetPixelRatio(events_->pixelRatio());
+            while (!quit_ && !port_->busy())
+                if (auto line = reader->Poll()) port_->Handle(*line);
+                else break;
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        Frame(static_cast<float>(static_cast<double>(now - last) / frequency));
+        last = now;
+        Render();
+        device_->Present();
+        if (frame + 1 == kScreenshotFrame && !options_.screenshot.empty())
+            return Screenshot(options_.screenshot) ? 0 : 1;
+        // Frame cap on top of vsync, for displays faster than the target rate.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+        const double period = 1.0 / 60.0;
+        if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
+    }
+    return 0;
+}
+
+void GameApp::Render() {}
+
+bool GameApp::Screenshot(const std::string& pngPath) {
+    Render();
+    return device_->SaveScreenshot(pngPath);
+}
+
+}  // namespace smile

@@ -1,0 +1,66 @@
+#pragma once
+// The running program: the data folder with its log and save file, the simulated services,
+// the drawing device, the world with its scene, and the frame loop (a 60 fps window, or
+// fixed 1/60 s frames when headless), with the automation port when asked for.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/app_options.h"
+
+namespace engine {
+class ManualClock;
+class RenderDevice;
+class World;
+}  // namespace engine
+
+namespace smile {
+
+class ControlPort;
+class SdlEventPump;
+
+class GameApp {
+public:
+    explicit GameApp(AppOptions options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // Opens the data folder, log, store, services, device and scene; false (logged) on failure.
+    bool Start();
+    // Runs until quit, the window closes or stdin ends; the process exit code.
+    int Run();
+
+    // One frame of `seconds`: the port's input, the world, the clock.
+    void Frame(float seconds);
+    // Draws the current frame (also headless) and writes it as PNG.
+    bool Screenshot(const std::string& pngPath);
+
+    const std::string& dataDir() const { return dataDir_; }
+    engine::World& world() { return *world_; }
+
+private:
+    bool OpenDataDir();
+    void StartServices();
+    void RedirectStdout();
+    void Reply(const std::string& line);
+    void AdvanceClock(double milliseconds);
+    int RunWindow();
+    int RunHeadless();
+    void Render();
+
+    AppOptions options_;
+    std::string dataDir_;
+    engine::ManualClock* clock_ = nullptr;  // owned by WallClock
+    double clockRemainderMs_ = 0;
+    std::unique_ptr<engine::RenderDevice> device_;
+    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<SdlEventPump> events_;
+    std::unique_ptr<ControlPort> port_;
+    std::FILE* replies_ = nullptr;  // the real stdout; fd 1 itself points at stderr
+    bool quit_ = false;
+    bool sdlStarted_ = false;
+};
+
+}  // namespace smile

@@ -1,0 +1,169 @@
+#include "content/content_loader.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "content/content_error.h"
+
+namespace smile {
+
+using nlohmann::json;
+
+namespace {
+
+struct Source {
+    const std::string& file;
+    const ContentLoader::HasGlyph& hasGlyph;
+    [[noreturn]] void Fail(const std::string& path, const std::string& reason) const {
+        throw ContentError(file, path, reason);
+    }
+};
+
+std::string Index(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
+
+const char* KindOf(const json& v) {
+    if (v.is_array()) return "an array";
+    if (v.is_object()) return "an object";
+    if (v.is_string()) return "a string";
+    if (v.is_boolean()) return "true/false";
+    if (v.is_number()) return "a number";
+    return "null";
+}
+
+void Expect(const Source& src, const json& v, bool ok, const std::string& path, const char* wanted) {
+    if (!ok) src.Fail(path, std::string("expected ") + wanted + ", found " + KindOf(v));
+}
+
+std::vector<std::string> ReadColumn(const Source& src, const json& column, const std::string& path) {
+    Expect(src, column, column.is_array(), path, "an array of emoji strings");
+    std::vector<std::string> emojis;
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        Expect(src, column[i], column[i].is_string(), Index(path, i), "an emoji string");
+        emojis.push_back(column[i].get<std::string>());
+    }
+    return emojis;
+}
+
+void CheckColumnSizes(const Source& src, const std::vector<std::vector<std::string>>& columns, const std::string& path) {
+    const std::size_t pairs = columns[0].size();
+    for (std::size_t c = 1; c < columns.size(); ++c)
+        if (columns[c].size() != pairs)
+            src.Fail(Index(path, c), "has " + std::to_string(columns[c].size()) + " emojis but " +
+                                         Index("columns", 0) + " has " + std::to_string(pairs) +
+                                         "; every column needs one emoji per pair");
+    if (pairs < ContentLoader::kMinPairs || pairs > ContentLoader::kMaxPairs)
+        src.Fail(path, "has " + std::to_string(pairs) + " emojis a column; a field set holds " +
+                           std::to_string(ContentLoader::kMinPairs) + " to " +
+                           std::to_string(ContentLoader::kMaxPairs));
+}
+
+void CheckEmojis(const Source& src, const std::vector<std::vector<std::string>>& columns, const std::string& path) {
+    std::map<std::string, std::string> seenAt;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (std::size_t i = 0; i < columns[c].size(); ++i) {
+            const std::string& emoji = columns[c][i];
+            const std::string where = Index(Index(path, c), i);
+            const std::string local = Index(Index("columns", c), i);
+            if (auto [it, fresh] = seenAt.emplace(emoji, local); !fresh)
+                src.Fail(where, "\"" + emoji + "\" is already used at " + it->second +
+                                    "; each emoji may appear only once in a level");
+            if (!src.hasGlyph(emoji))
+                src.Fail(where, "the emoji font has no glyph for \"" + emoji + "\"");
+        }
+}
+
+std::vector<std::vector<std::string>> ReadColumns(const Source& src, const json& level, const std::string& path) {
+    const std::string colPath = path + ".columns";
+    if (!level.contains("columns")) src.Fail(colPath, "missing field (the emoji columns of the level)");
+    const json& cols = level["columns"];
+    Expect(src, cols, cols.is_array(), colPath, "an array of two or three columns");
+    if (cols.size() < 2 || cols.size() > 3)
+        src.Fail(colPath, "has " + std::to_string(cols.size()) + " columns; a line level has two or three");
+    std::vector<std::vector<std::string>> columns;
+    for (std::size_t c = 0; c < cols.size(); ++c) columns.push_back(ReadColumn(src, cols[c], Index(colPath, c)));
+    CheckColumnSizes(src, columns, colPath);
+    CheckEmojis(src, columns, colPath);
+    return columns;
+}
+
+bool ReadFlag(const Source& src, const json& level, const char* key, const std::string& path) {
+    if (!level.contains(key)) return false;
+    const json& v = level[key];
+    Expect(src, v, v.is_boolean(), path + "." + key, "true or false");
+    return v.get<bool>();
+}
+
+void RejectUnknownFields(const Source& src, const json& level, const std::string& path,
+                         std::initializer_list<const char*> known) {
+    for (auto it = level.begin(); it != level.end(); ++it) {
+        bool isKnown = false;
+        for (const char* k : known) isKnown = isKnown || it.key() == k;
+        if (!isKnown) src.Fail(path + "." + it.key(), "unknown field for a " + level["type"].get<std::string>());
+    }
+}
+
+LevelContent ReadLineLevel(const Source& src, const json& level, const std::string& path) {
+    RejectUnknownFields(src, level, path, {"type", "columns", "needTutor", "needTutor3"});
+    LevelContent content;
+    content.type = "LevelManager";
+    content.columns = ReadColumns(src, level, path);
+    content.needTutor = ReadFlag(src, level, "needTutor", path);
+    content.needTutor3 = ReadFlag(src, level, "needTutor3", path);
+    return content;
+}
+
+LevelContent ReadLevel(const Source& src, const json& level, const std::string& path) {
+    Expect(src, level, level.is_object(), path, "a level object");
+    if (!level.contains("type")) src.Fail(path + ".type", "missing field (the level manager type)");
+    const json& type = level["type"];
+    Expect(src, type, type.is_string(), path + ".type", "a level type name");
+    if (type == "LevelManager") return ReadLineLevel(src, level, path);
+    src.Fail(path + ".type", "unknown level type \"" + type.get<std::string>() + "\" (known: LevelManager)");
+}
+
+std::vector<LevelContent> ReadList(const Source& src, const json& root, const char* name) {
+    if (!root.contains(name)) src.Fail(name, "missing level list");
+    const json& list = root[name];
+    Expect(src, list, list.is_array(), name, "an array of levels");
+    if (list.empty()) src.Fail(name, "empty level list; it needs at least one level");
+    if (std::string(name) == "familyLevels" && list.size() < ContentLoader::kMinFamilyLevels)
+        src.Fail(name, "has " + std::to_string(list.size()) + " levels; the family list needs at least " +
+                           std::to_string(ContentLoader::kMinFamilyLevels));
+    std::vector<LevelContent> levels;
+    for (std::size_t i = 0; i < list.size(); ++i) levels.push_back(ReadLevel(src, list[i], Index(name, i)));
+    return levels;
+}
+
+}  // namespace
+
+LevelLists ContentLoader::ParseLevels(const std::string& text, const std::string& fileName, const HasGlyph& hasGlyph) {
+    const Source src{fileName, hasGlyph};
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        src.Fail("", std::string("not valid JSON: ") + e.what());
+    }
+    Expect(src, root, root.is_object(), "", "an object holding the level lists");
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        bool known = false;
+        for (const char* name : kLevelListNames) known = known || it.key() == name;
+        if (!known) src.Fail(it.key(), "unknown level list");
+    }
+    LevelLists lists;
+    for (const char* name : kLevelListNames) lists[name] = ReadList(src, root, name);
+    return lists;
+}
+
+LevelLists ContentLoader::LoadLevels(const std::string& filePath, const HasGlyph& hasGlyph) {
+    std::ifstream in(filePath, std::ios::binary);
+    if (!in) throw ContentError(filePath, "", "cannot open the file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseLevels(text.str(), filePath, hasGlyph);
+}
+
+}  // namespace smile

@@ -1,0 +1,147 @@
+#include "platform/audio/clip_synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace engine {
+namespace {
+
+constexpr float kRate = AudioClip::frequency;
+constexpr float kTwoPi = 2.f * std::numbers::pi_v<float>;
+
+std::vector<float> Silence(float seconds) { return std::vector<float>(static_cast<std::size_t>(seconds * kRate), 0.f); }
+
+float Seconds(std::size_t i) { return static_cast<float>(i) / kRate; }
+
+// Linear rise over `attack` seconds, then exponential fall with time constant `decay`.
+float Envelope(float t, float attack, float decay) {
+    return t < attack ? t / attack : std::exp(-(t - attack) / decay);
+}
+
+// A bell-like tone: a few partials, the higher ones dying away sooner.
+void AddBell(std::vector<float>& out, float start, float hz, float amp, float decay) {
+    static constexpr float kRatios[] = {1.f, 2.f, 3.f, 4.2f};
+    static constexpr float kAmps[] = {1.f, 0.45f, 0.22f, 0.1f};
+    for (std::size_t i = static_cast<std::size_t>(start * kRate); i < out.size(); ++i) {
+        const float t = Seconds(i) - start;
+        float v = 0;
+        for (int k = 0; k < 4; ++k)
+            v += kAmps[k] * std::sin(kTwoPi * hz * kRatios[k] * t) * Envelope(t, 0.004f, decay / (1.f + 0.7f * k));
+        out[i] += amp * v;
+    }
+}
+
+// Scales to `peak` and fades the last 12 ms out so the clip ends on silence.
+AudioClip Finish(std::string name, std::vector<float> data, float peak) {
+    float highest = 0;
+    for (float v : data) highest = std::max(highest, std::abs(v));
+    const float gain = highest > 0 ? peak / highest : 0.f;
+    const std::size_t fade = std::min(data.size(), static_cast<std::size_t>(0.012f * kRate));
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        const std::size_t left = data.size() - 1 - i;
+        data[i] *= gain * (left < fade ? static_cast<float>(left) / fade : 1.f);
+    }
+    return AudioClip{std::move(name), std::move(data)};
+}
+
+float Oscillator(ClipSynth::Wave wave, float phase) {
+    const float frac = phase - std::floor(phase);
+    return wave == ClipSynth::Wave::Saw ? 2.f * frac - 1.f : (frac < 0.5f ? 1.f : -1.f);
+}
+
+}  // namespace
+
+AudioClip ClipSynth::Chime(std::string name, const std::vector<float>& notesHz) {
+    constexpr float kGap = 0.085f;
+    std::vector<float> out = Silence(0.56f);
+    for (std::size_t n = 0; n < notesHz.size(); ++n) {
+        const bool last = n + 1 == notesHz.size();
+        AddBell(out, kGap * static_cast<float>(n), notesHz[n], last ? 1.f : 0.75f, last ? 0.16f : 0.09f);
+    }
+    return Finish(std::move(name), std::move(out), 0.8f);
+}
+
+AudioClip ClipSynth::Buzz(std::string name, float fromHz, float toHz, Wave wave) {
+    constexpr float kLength = 0.42f;
+    constexpr float kCutoffHz = 900.f;
+    const float smoothing = 1.f - std::exp(-kTwoPi * kCutoffHz / kRate);
+    std::vector<float> out = Silence(kLength);
+    float phaseA = 0, phaseB = 0.3f, low1 = 0, low2 = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = Seconds(i);
+        const float hz = fromHz * std::pow(toHz / fromHz, t / kLength);
+        phaseA += hz / kRate;
+        phaseB += hz * 1.009f / kRate;
+        const float raw = 0.5f * (Oscillator(wave, phaseA) + Oscillator(wave, phaseB));
+        low1 += smoothing * (raw - low1);  // two gentle poles take the edge off
+        low2 += smoothing * (low1 - low2);
+        out[i] = low2 * Envelope(t, 0.015f, 0.22f);
+    }
+    return Finish(std::move(name), std::move(out), 0.5f);
+}
+
+AudioClip ClipSynth::Pop(std::string name, float hz) {
+    std::vector<float> out = Silence(0.09f);
+    float phase = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = Seconds(i);
+        phase += hz * (2.2f - 1.2f * std::exp(-t / 0.012f)) / kRate;
+        out[i] = std::sin(kTwoPi * phase) * Envelope(t, 0.002f, 0.025f);
+    }
+    return Finish(std::move(name), std::move(out), 0.7f);
+}
+
+AudioClip ClipSynth::Tap(std::string name, float hz) {
+    std::vector<float> out = Silence(0.05f);
+    std::uint32_t noise = 0x9e3779b9u;  // own generator: sounds must not move the game's Random
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = Seconds(i);
+        noise ^= noise << 13;
+        noise ^= noise >> 17;
+        noise ^= noise << 5;
+        const float grain = static_cast<float>(noise) / 4294967295.f * 2.f - 1.f;
+        out[i] = std::sin(kTwoPi * hz * t) * Envelope(t, 0.001f, 0.008f) + 0.3f * grain * Envelope(t, 0.0005f, 0.003f);
+    }
+    return Finish(std::move(name), std::move(out), 0.5f);
+}
+
+AudioClip ClipSynth::Merge(std::string name) {
+    constexpr float kSweep = 0.14f;
+    std::vector<float> out = Silence(0.45f);
+    float phase = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kSweep * kRate); ++i) {
+        const float t = Seconds(i);
+        phase += (320.f + 440.f * t / kSweep) / kRate;
+        out[i] = 0.6f * std::sin(kTwoPi * phase) * std::sin(std::numbers::pi_v<float> * t / kSweep);
+    }
+    AddBell(out, 0.12f, 1046.5f, 1.f, 0.14f);
+    AddBell(out, 0.19f, 1568.f, 0.5f, 0.1f);
+    return Finish(std::move(name), std::move(out), 0.75f);
+}
+
+AudioClip ClipSynth::Star(std::string name) {
+    std::vector<float> out = Silence(0.5f);
+    AddBell(out, 0.f, 987.77f, 0.7f, 0.05f);
+    AddBell(out, 0.07f, 1318.5f, 1.f, 0.15f);
+    return Finish(std::move(name), std::move(out), 0.75f);
+}
+
+std::vector<AudioClip> ClipSynth::StandardClips() {
+    std::vector<AudioClip> clips;
+    clips.push_back(Chime("win_0", {1046.5f, 1318.51f, 1567.98f}));  // C E G
+    clips.push_back(Chime("win_1", {783.99f, 987.77f, 1174.66f}));   // G B D
+    clips.push_back(Chime("win_2", {880.f, 1318.51f}));              // A up to E
+    clips.push_back(Buzz("fail_0", 220.f, 150.f, Wave::Saw));
+    clips.push_back(Buzz("fail_1", 196.f, 123.f, Wave::Square));
+    clips.push_back(Buzz("fail_2", 175.f, 110.f, Wave::Saw));
+    const float pops[] = {420.f, 520.f, 640.f}, taps[] = {1500.f, 1900.f, 2300.f};
+    for (int i = 0; i < 3; ++i) clips.push_back(Pop("pop_" + std::to_string(i), pops[i]));
+    for (int i = 0; i < 3; ++i) clips.push_back(Tap("tap_" + std::to_string(i), taps[i]));
+    clips.push_back(Merge("merge"));
+    clips.push_back(Star("star"));
+    return clips;
+}
+
+}  // namespace engine

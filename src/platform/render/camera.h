@@ -41,6 +41,19 @@ public:
     // world → normalized device coordinates in [-1, 1]² (x right, y up).
     Matrix4x4 worldToClip() const;
 
+    // The camera's frame, computed once and reused for many points in a draw.
+    struct View {
+        Vector3 position, right, up, forward;  // unit axes, scale ignored
+        float halfWidth = 0, halfHeight = 0;   // world units
+        Rect pixels;                           // pixelRect()
+        // Screen pixels with a top-left origin, as the device draws.
+        Vector2 ToDevice(Vector3 world) const;
+        float pixelsPerUnit() const { return halfHeight > 0 ? pixels.height / (2 * halfHeight) : 0; }
+        // Is a sphere of `radius` around `world` (partly) inside the view volume?
+        bool Sees(Vector3 world, float radius, float nearClip, float farClip) const;
+    };
+    View view() const;
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -48,6 +61,8 @@ public:
     static Camera* main();
     // Every enabled camera, by depth.
     static std::vector<Camera*> allCameras();
+    // The same into a caller's buffer (the frame loop reuses one).
+    static void AllCameras(std::vector<Camera*>& out);
 };
 
 }  // namespace engine

@@ -28,10 +28,13 @@ struct Vertex {
 };
 
 struct TextStyle {
-    float pixelSize = 32;   // glyph height in output pixels
+    float pixelSize = 32;   // glyph height (the font's em) in output pixels; lines are ~1.15× that
     bool bold = false;
     int wrapWidth = 0;      // pixels; 0 = one line
     int align = 1;          // 0 left, 1 centre, 2 right (for wrapped lines)
+    // Colour of the letters, baked into the texture so emoji keep their own colours; its
+    // alpha is ignored (fade the text with the draw tint's alpha, which spares a new texture).
+    Color color = Color::white();
     bool operator==(const TextStyle&) const = default;
 };
 
@@ -54,11 +57,18 @@ public:
     virtual int height() const = 0;
     virtual void Resize(int w, int h) = 0;    // headless target size; windows follow events
 
-    // Textures are cached by content and owned by the device.
+    // Textures are cached by content and owned by the device; a pointer stays good until
+    // the next Resize (texts: until the cache bound evicts it, so use it in the same frame).
     virtual const Texture* SpriteTexture(const Sprite& sprite) = 0;   // emoji glyph or shape
     virtual const Texture* TextTexture(const std::string& utf8, const TextStyle& style) = 0;
     // Does the emoji font have a glyph for this text? (content validation)
     virtual bool HasEmoji(const std::string& utf8) = 0;
+    // Anti-aliasing profile for a stroke `pixelWidth` wide (line renderers): a one-texel-high
+    // white strip whose ends fade over about a pixel; map u = 0 → 1 across the stroke.
+    virtual const Texture* LineTexture(int /*pixelWidth*/) { return nullptr; }
+    // Output pixels per window point (2 on a high-DPI screen; 1 headless): mouse and touch
+    // events come in points.
+    virtual float pixelsPerPoint() const { return 1; }
 
     virtual void Clear(Color c) = 0;
     // Triangles (indices into vertices, three per triangle); texture may be null.
@@ -71,6 +81,8 @@ public:
     virtual void Present() = 0;
     // Writes the last drawn frame as PNG; false (with a log line) on failure.
     virtual bool SaveScreenshot(const std::string& pngPath) = 0;
+    // The last drawn frame as RGBA bytes, rows from the top; false on failure.
+    virtual bool ReadPixels(std::vector<std::uint8_t>& /*rgba*/) { return false; }
 };
 
 }  // namespace engine

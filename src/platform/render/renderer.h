@@ -1,6 +1,8 @@
 #pragma once
 // Base of everything drawn in world space. Draw order: sorting layer, then order in layer,
 // then hierarchy order.
+#include <initializer_list>
+#include <limits>
 #include <string>
 
 #include "platform/core/component.h"
@@ -27,6 +29,8 @@ public:
     virtual void Draw(RenderDevice& device, const Camera& camera) const = 0;
     // World-space bounds centre, for culling and dumps.
     virtual Vector3 boundsCenter() const;
+    // Radius around boundsCenter() that holds everything drawn; infinite = never culled.
+    virtual float boundsExtent() const { return std::numeric_limits<float>::infinity(); }
 };
 
 }  // namespace engine

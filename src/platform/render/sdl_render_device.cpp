@@ -1,0 +1,336 @@
+#include "platform/render/sdl_render_device.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include "platform/core/log.h"
+#include "platform/render/screen.h"
+#include "platform/render/shape_rasterizer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t kTextCacheEntries = 256;
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+bool Near(float a, float b) { return std::abs(a - b) < 0.01f; }
+
+// The part of a text's style that changes its pixels, as bytes for the cache key.
+struct TextKey {
+    int pixels = 0, wrap = 0, align = 0;
+    std::uint8_t bold = 0, r = 0, g = 0, b = 0;
+};
+static_assert(sizeof(TextKey) == 16, "no padding: the bytes are a cache key");
+
+template <class T>
+void AppendBytes(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+SurfacePtr LineProfile(int texels) {
+    SurfacePtr s = NewRgbaSurface(texels, 1);
+    if (!s) return s;
+    auto* px = static_cast<std::uint8_t*>(s->pixels);
+    for (int i = 0; i < texels; ++i) {
+        // Coverage of each texel by a stroke inset half a texel from both ends.
+        const float c = i + 0.5f, d = std::min(c, texels - c);
+        px[i * 4 + 0] = px[i * 4 + 1] = px[i * 4 + 2] = 255;
+        px[i * 4 + 3] = Byte(std::clamp(d, 0.f, 1.f));
+    }
+    return s;
+}
+
+}  // namespace
+
+std::vector<SdlRenderDevice*>& SdlRenderDevice::live() {
+    static std::vector<SdlRenderDevice*> devices;
+    return devices;
+}
+
+RenderDevice* RenderDevice::current() {
+    auto& devices = SdlRenderDevice::live();
+    return devices.empty() ? nullptr : devices.back();
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& title, int w, int h) {
+    return SdlRenderDevice::OpenWindow(title, w, h);
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int w, int h) {
+    return SdlRenderDevice::OpenHeadless(w, h);
+}
+
+SdlRenderDevice::SdlRenderDevice() {
+    if (TTF_Init() != 0) Log::Error(std::string("SDL_ttf failed to start: ") + TTF_GetError());
+    emoji_ = std::make_unique<EmojiFont>();
+    composer_ = std::make_unique<TextComposer>(*emoji_);
+    live().push_back(this);
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    std::erase(live(), this);
+    DropTextures();
+    composer_.reset();
+    emoji_.reset();
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    TTF_Quit();
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::OpenHeadless(int w, int h) {
+    std::unique_ptr<SdlRenderDevice> d(new SdlRenderDevice());
+    if (!d->MakeHeadlessTarget(w, h)) return nullptr;
+    return d;
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::OpenWindow(const std::string& title, int w, int h) {
+    std::unique_ptr<SdlRenderDevice> d(new SdlRenderDevice());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("no video (try --headless): ") + SDL_GetError());
+        return nullptr;
+    }
+    d->videoStarted_ = true;
+    d->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!d->window_) {
+        Log::Error(std::string("cannot open a window (try --headless): ") + SDL_GetError());
+        return nullptr;
+    }
+    const Uint32 fast = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+    d->renderer_ = SDL_CreateRenderer(d->window_, -1, fast);
+    if (!d->renderer_) {
+        Log::Warn(std::string("no GPU renderer, drawing in software: ") + SDL_GetError());
+        d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!d->renderer_) {
+        Log::Error(std::string("cannot draw in the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    int pw = w, ph = h;
+    SDL_GetRendererOutputSize(d->renderer_, &pw, &ph);
+    d->SetSize(pw, ph);
+    d->MakeFrameTexture();
+    return d;
+}
+
+bool SdlRenderDevice::MakeHeadlessTarget(int w, int h) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32);
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (!renderer_) {
+        Log::Error(std::string("cannot make the headless frame: ") + SDL_GetError());
+        return false;
+    }
+    SetSize(surface_->w, surface_->h);
+    return true;
+}
+
+bool SdlRenderDevice::MakeFrameTexture() {
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!frame_ || SDL_SetRenderTarget(renderer_, frame_) != 0) {
+        // Still draws, straight to the window; screenshots then read the back buffer.
+        Log::Warn(std::string("no off-screen frame: ") + SDL_GetError());
+        if (frame_) SDL_DestroyTexture(frame_);
+        frame_ = nullptr;
+        return false;
+    }
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    return true;
+}
+
+void SdlRenderDevice::SetSize(int w, int h) {
+    width_ = w;
+    height_ = h;
+    if (Screen::width() != w || Screen::height() != h) Screen::SetSize(w, h);
+}
+
+void SdlRenderDevice::DropTextures() {
+    sprites_.reset();
+    texts_.reset();
+    lines_.reset();
+}
+
+void SdlRenderDevice::Resize(int w, int h) {
+    if (window_) {
+        SDL_SetWindowSize(window_, w, h);
+        return;
+    }
+    if (w == width_ && h == height_) return;
+    // Textures belong to the renderer, which belongs to the surface: all are made anew.
+    DropTextures();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = nullptr;
+    MakeHeadlessTarget(w, h);
+}
+
+float SdlRenderDevice::pixelsPerPoint() const {
+    if (!window_) return 1;
+    int pointsW = 0, pointsH = 0;
+    SDL_GetWindowSize(window_, &pointsW, &pointsH);
+    return pointsW > 0 ? static_cast<float>(width_) / pointsW : 1.f;
+}
+
+const Texture* SdlRenderDevice::SpriteTexture(const Sprite& sprite) {
+    if (!sprites_) sprites_ = std::make_unique<TextureCache>(renderer_, 0);
+    if (sprite.kind == Sprite::Kind::Emoji) {
+        key_.assign("E");
+        key_.append(sprite.emoji);
+        return sprites_->Get(key_, [&] {
+            SurfacePtr s = emoji_->Has(sprite.emoji) ? emoji_->RenderSquare(sprite.emoji) : nullptr;
+            if (!s) Log::Warn("the emoji font has no picture for \"" + sprite.emoji + "\"");
+            return s;
+        });
+    }
+    if (sprite.kind == Sprite::Kind::Shape) {
+        const ShapeParams params = ShapeParams::Of(sprite);
+        key_.assign("S");
+        AppendBytes(key_, params);
+        return sprites_->Get(key_, [&] { return ShapeRasterizer::Rasterize(params); });
+    }
+    return nullptr;
+}
+
+const Texture* SdlRenderDevice::TextTexture(const std::string& utf8, const TextStyle& style) {
+    if (utf8.empty()) return nullptr;
+    if (!texts_) texts_ = std::make_unique<TextureCache>(renderer_, kTextCacheEntries);
+    TextKey k;
+    k.pixels = static_cast<int>(std::lround(style.pixelSize));
+    k.wrap = style.wrapWidth;
+    k.align = style.align;
+    k.bold = style.bold;
+    k.r = Byte(style.color.r);
+    k.g = Byte(style.color.g);
+    k.b = Byte(style.color.b);
+    key_.clear();
+    AppendBytes(key_, k);
+    key_.append(utf8);
+    return texts_->Get(key_, [&] { return composer_->Compose(utf8, style); });
+}
+
+bool SdlRenderDevice::HasEmoji(const std::string& utf8) { return emoji_->Has(utf8); }
+
+const Texture* SdlRenderDevice::LineTexture(int pixelWidth) {
+    if (!lines_) lines_ = std::make_unique<TextureCache>(renderer_, 0);
+    const int texels = std::clamp(pixelWidth, 2, 1024);
+    key_.clear();
+    AppendBytes(key_, texels);
+    return lines_->Get(key_, [&] { return LineProfile(texels); });
+}
+
+void SdlRenderDevice::Clear(Color c) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderDevice::ApplyTint(const Texture* texture, Color tint) {
+    SDL_SetTextureColorMod(texture->sdl, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(texture->sdl, Byte(tint.a));
+}
+
+void SdlRenderDevice::DrawGeometry(const Texture* texture, const std::vector<Vertex>& vertices,
+                                   const std::vector<int>& indices) {
+    if (vertices.empty() || indices.empty()) return;
+    sdlVertices_.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        sdlVertices_[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+    }
+    if (texture) ApplyTint(texture, Color::white());  // the vertices carry the colour
+    SDL_RenderGeometry(renderer_, texture ? texture->sdl : nullptr, sdlVertices_.data(),
+                       static_cast<int>(sdlVertices_.size()), indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlRenderDevice::DrawQuad(const Texture* texture, const Vector2 c[4], Rect uv, Color tint) {
+    const bool upright = Near(c[0].y, c[1].y) && Near(c[3].y, c[2].y) && Near(c[0].x, c[3].x) &&
+                         Near(c[1].x, c[2].x) && c[1].x > c[0].x && c[3].y > c[0].y;
+    if (upright) {
+        const SDL_FRect dst{c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y};
+        if (!texture) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a));
+            SDL_RenderFillRectF(renderer_, &dst);
+            return;
+        }
+        const SDL_Rect src{static_cast<int>(std::lround(uv.x * texture->width)),
+                           static_cast<int>(std::lround(uv.y * texture->height)),
+                           static_cast<int>(std::lround(uv.width * texture->width)),
+                           static_cast<int>(std::lround(uv.height * texture->height))};
+        ApplyTint(texture, tint);
+        SDL_RenderCopyF(renderer_, texture->sdl, &src, &dst);
+        return;
+    }
+    // Rotated, mirrored or sheared (a tilted camera): two textured triangles.
+    const Vector2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height},
+                            {uv.x, uv.y + uv.height}};
+    quad_.resize(4);
+    for (int i = 0; i < 4; ++i) quad_[static_cast<std::size_t>(i)] = {c[i], tint, uvs[i]};
+    DrawGeometry(texture, quad_, quadIndices_);
+}
+
+void SdlRenderDevice::SetClip(const Rect* r) {
+    if (!r) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect clip{static_cast<int>(std::lround(r->x)), static_cast<int>(std::lround(r->y)),
+                        static_cast<int>(std::lround(r->width)), static_cast<int>(std::lround(r->height))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlRenderDevice::Present() {
+    if (!window_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    if (frame_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
+    int w = width_, h = height_;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w != width_ || h != height_) {
+        SetSize(w, h);
+        if (frame_) MakeFrameTexture();
+    } else if (frame_) {
+        SDL_SetRenderTarget(renderer_, frame_);
+    }
+}
+
+bool SdlRenderDevice::ReadPixels(std::vector<std::uint8_t>& rgba) {
+    rgba.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4) != 0) {
+        Log::Error(std::string("cannot read the frame back: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SdlRenderDevice::SaveScreenshot(const std::string& pngPath) {
+    std::vector<std::uint8_t> rgba;
+    if (!ReadPixels(rgba)) return false;
+    SurfacePtr frame(SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width_, height_, 32, width_ * 4,
+                                                        SDL_PIXELFORMAT_RGBA32));
+    if (!frame || IMG_SavePNG(frame.get(), pngPath.c_str()) != 0) {
+        Log::Error("cannot write the screenshot " + pngPath + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// RenderDevice over SDL2's renderer. Windowed, the frame is drawn into a target texture
+// and copied to the window on Present, so a screenshot can read it at any time; headless,
+// the software renderer draws into an RGBA surface.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL2/SDL_render.h>
+
+#include "platform/render/emoji_font.h"
+#include "platform/render/render_device.h"
+#include "platform/render/text_composer.h"
+#include "platform/render/texture_cache.h"
+
+namespace engine {
+
+class SdlRenderDevice final : public RenderDevice {
+public:
+    // Null (with a log line) when SDL cannot make the window or renderer.
+    static std::unique_ptr<SdlRenderDevice> OpenWindow(const std::string& title, int w, int h);
+    static std::unique_ptr<SdlRenderDevice> OpenHeadless(int w, int h);
+    ~SdlRenderDevice() override;
+
+    SDL_Renderer* sdl() const override { return renderer_; }
+    SDL_Window* window() const override { return window_; }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void Resize(int w, int h) override;
+    float pixelsPerPoint() const override;
+
+    const Texture* SpriteTexture(const Sprite& sprite) override;
+    const Texture* TextTexture(const std::string& utf8, const TextStyle& style) override;
+    bool HasEmoji(const std::string& utf8) override;
+    const Texture* LineTexture(int pixelWidth) override;
+
+    void Clear(Color c) override;
+    void DrawGeometry(const Texture* texture, const std::vector<Vertex>& vertices,
+                      const std::vector<int>& indices) override;
+    void DrawQuad(const Texture* texture, const Vector2 corners[4], Rect uv, Color tint) override;
+    void SetClip(const Rect* pixelsTopLeft) override;
+    void Present() override;
+    bool SaveScreenshot(const std::string& pngPath) override;
+    bool ReadPixels(std::vector<std::uint8_t>& rgba) override;
+
+    // Live devices, newest last (RenderDevice::current() is the newest).
+    static std::vector<SdlRenderDevice*>& live();
+
+private:
+    SdlRenderDevice();
+    bool MakeHeadlessTarget(int w, int h);
+    bool MakeFrameTexture();
+    void SetSize(int w, int h);
+    void DropTextures();
+    void ApplyTint(const Texture* texture, Color tint);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // headless target
+    SDL_Texture* frame_ = nullptr;    // windowed target
+    int width_ = 0, height_ = 0;
+    bool videoStarted_ = false;
+
+    std::unique_ptr<EmojiFont> emoji_;
+    std::unique_ptr<TextComposer> composer_;
+    std::unique_ptr<TextureCache> sprites_, texts_, lines_;
+    std::string key_;                    // reused lookup key
+    std::vector<SDL_Vertex> sdlVertices_;  // reused conversion buffer
+    std::vector<Vertex> quad_;
+    std::vector<int> quadIndices_{0, 1, 2, 0, 2, 3};
+};
+
+}  // namespace engine

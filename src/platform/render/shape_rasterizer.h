@@ -1,0 +1,28 @@
+#pragma once
+// Generated shapes: white, anti-aliased RGBA pictures (tinted when drawn), built once per
+// set of parameters for the texture cache.
+#include "platform/render/sprite.h"
+#include "platform/render/surface_ops.h"
+
+namespace engine {
+
+struct ShapeParams {
+    ShapeKind kind = ShapeKind::Rect;
+    float radius = 0;     // RoundedRect/SoftShadow corner radius, fraction of the shorter side
+    float thickness = 0;  // Ring: fraction of the radius; SoftShadow: blur, fraction of the shorter side
+    float aspect = 1;     // width / height
+
+    // Rounded to steps the eye cannot tell apart, so near-equal sprites share a texture.
+    static ShapeParams Of(const Sprite& sprite);
+    bool operator==(const ShapeParams&) const = default;
+};
+
+class ShapeRasterizer {
+public:
+    static constexpr int kShortSide = 256;  // texels on the shorter side
+    static constexpr int kLongSideMax = 2048;
+
+    static SurfacePtr Rasterize(const ShapeParams& params);
+};
+
+}  // namespace engine

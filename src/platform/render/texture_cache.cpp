@@ -1,0 +1,36 @@
+#include "platform/render/texture_cache.h"
+
+#include <algorithm>
+
+#include <SDL2/SDL_render.h>
+
+namespace engine {
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t maxEntries)
+    : renderer_(renderer), maxEntries_(maxEntries) {}
+
+void TextureCache::Clear() {
+    for (auto& [key, entry] : entries_)
+        if (entry.texture.sdl) SDL_DestroyTexture(entry.texture.sdl);
+    entries_.clear();
+}
+
+Texture TextureCache::Upload(SDL_Surface* picture) const {
+    if (!picture) return {};
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, picture);
+    if (!t) return {};
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return {t, picture->w, picture->h};
+}
+
+void TextureCache::EvictForOneMore() {
+    if (maxEntries_ == 0 || entries_.size() < maxEntries_) return;
+    const auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
+        return a.second.lastUse < b.second.lastUse;
+    });
+    if (oldest->second.texture.sdl) SDL_DestroyTexture(oldest->second.texture.sdl);
+    entries_.erase(oldest);
+}
+
+}  // namespace engine

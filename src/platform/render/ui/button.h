@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"
+#include "platform/core/object_ref.h"
 #include "platform/input/ui_events.h"
 
 namespace engine {
@@ -8,7 +9,7 @@ namespace engine {
 class Graphic;
 
 // Clicks when pressed and released over it while active and interactable (a parent canvas
-// group's interactable counts). Pressed, it dims its target graphic slightly and pops.
+// group's interactable counts). While held, its target graphic dims slightly.
 class Button : public ComponentOf<Button, Behaviour>,
                public IPointerDownHandler,
                public IPointerUpHandler,
@@ -18,6 +19,8 @@ public:
 
     bool interactable = true;
     Event<> onClick;
+    // The graphic that shows the pressed state; the object's own graphic when unset.
+    ObjectRef<Graphic> targetGraphic;
 
     bool IsInteractable() const;  // own flag and the canvas groups above
     // For tools and tests: what a click does, without the pointer.
@@ -26,8 +29,12 @@ public:
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
     void OnPointerClick(PointerEventData& e) override;
+    void OnDisable() override;
+    void RemapReferences(const CloneMap& map) override;
 
 private:
+    Graphic* target() const;
+    void SetPressed(bool pressed);
     bool pressed_ = false;
 };
 

@@ -1,9 +1,14 @@
 #pragma once
 // The root of a UI hierarchy drawn over the world (screen-space overlay). Canvas units map
 // to pixels by a scale factor that keeps the reference resolution's width or height
-// (matchWidthOrHeight 0 = width, 1 = height, between = blend, as Unity's scaler).
+// (matchWidthOrHeight 0 = width, 1 = height, between = blend in log2 space, as Unity's
+// scaler). Canvas space is the canvas object's local space: origin at the screen centre,
+// y up. A canvas below another canvas is drawn as part of the outer one.
+#include <vector>
+
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
+#include "platform/core/object_ref.h"
 
 namespace engine {
 
@@ -14,6 +19,7 @@ class Canvas : public ComponentOf<Canvas, Behaviour> {
 public:
     ENGINE_COMPONENT(Canvas)
 
+    // Set these before placing children: anchored layout is kept relative to them.
     Vector2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;           // higher draws on top
@@ -21,17 +27,23 @@ public:
 
     float scaleFactor() const;      // screen pixels per canvas unit
     Vector2 size() const;           // canvas size in canvas units for the current screen
+    // Screen pixels (bottom-left origin) ↔ canvas space.
     Vector2 ScreenToCanvas(Vector2 screenBottomLeft) const;
     Vector2 CanvasToScreen(Vector2 canvasPoint) const;
 
     // Keeps anchored children in place when the screen size changes.
     void LateUpdate() override;
     void Awake() override;
+    // Applies a pending screen resize to the hierarchy now (cheap when nothing changed);
+    // the event system calls it before raycasting so a press sees the new layout.
+    void RefreshLayout();
     // Draws this canvas's hierarchy in child order (later siblings on top).
     void Draw(RenderDevice& device) const;
 
-    // Every active canvas, by sorting order then hierarchy order.
+    // Every active canvas that is not inside another, by sorting order then hierarchy order.
     static std::vector<Canvas*> allCanvases();
+    // The outermost canvas on `object` or above it; null outside any canvas.
+    static Canvas* RootOf(const GameObject& object);
 
 private:
     int seenSizeVersion_ = -1;

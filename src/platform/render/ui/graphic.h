@@ -17,13 +17,26 @@ public:
 
     Color color = Color::white();
     bool raycastTarget = true;
+    // Multiplies `color` when drawn; a button dims its graphic through it while held, so
+    // colour tweens and the pressed look never overwrite each other.
+    Color stateTint = Color::white();
 
     Color GetColor() const { return color; }
     void SetColor(Color c) { color = c; }
+    // Null only on an object that was never active and was built without one.
     RectTransform* rectTransform() const;
+
+    // Adds the RectTransform a UI object needs when it was built without one.
+    void Awake() override;
 
     // `alpha` is the product of the parent canvas groups' alphas.
     virtual void DrawGraphic(RenderDevice& device, const Canvas& canvas, float alpha) const = 0;
+
+protected:
+    // colour × state tint, with the canvas groups' alpha folded in.
+    Color DrawColor(float alpha) const;
+    // Points in this object's local space → screen pixels, top-left origin (device space).
+    void ToDevice(const Canvas& canvas, const Vector2* local, Vector2* out, int count) const;
 };
 
 }  // namespace engine

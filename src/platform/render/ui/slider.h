@@ -8,8 +8,9 @@ namespace engine {
 
 class RectTransform;
 
-// A horizontal value bar: `fillRect` is stretched to the value; dragging sets the value
-// when interactable.
+// A horizontal value bar: `fillRect` is stretched from the left to the value (its x
+// anchors become 0..normalizedValue) and `handleRect` sits at the value; dragging sets the
+// value when interactable. Most sliders in the game are progress bars, hence the default.
 class Slider : public ComponentOf<Slider, Behaviour>, public IPointerDownHandler, public IDragHandler {
 public:
     ENGINE_COMPONENT(Slider)
@@ -21,15 +22,19 @@ public:
     Event<float> onValueChanged;
 
     float value() const { return value_; }
+    // Clamped to [minValue, maxValue]; onValueChanged runs only when the value changes.
     void SetValue(float v);
     float normalizedValue() const;
 
     void OnPointerDown(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
+    // Keeps the fill in step with the value (ranges and rects may change after SetValue).
     void LateUpdate() override;
+    void RemapReferences(const CloneMap& map) override;
 
 private:
     void SetFromPointer(const PointerEventData& e);
+    void UpdateVisuals();
     float value_ = 0;
 };
 

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+struct TextStyle;
+
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 // A UI text in the rounded game font (emoji fall back to the colour emoji font), wrapped
@@ -24,6 +26,21 @@ public:
     void SetText(const std::string& t) { text = t; }
 
     void DrawGraphic(RenderDevice& device, const Canvas& canvas, float alpha) const override;
+
+private:
+    TextStyle StyleFor(float size, float scale, float rectWidth) const;
+    // The largest size up to fontSize at which the text fits the rect.
+    float FitSize(RenderDevice& device, Rect r, float scale) const;
+
+    // The last best-fit answer and what it was found for; shrinking asks the device for
+    // several textures, so it is worth doing once per change only.
+    struct FitCache {
+        std::string text;
+        int fontSize = 0;
+        bool bold = false;
+        float width = 0, height = 0, scale = 0, size = 0;
+    };
+    mutable FitCache fit_;
 };
 
 }  // namespace engine

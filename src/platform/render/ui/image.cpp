@@ -1,0 +1,96 @@
+#include "platform/render/ui/image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/render_device.h"
+#include "platform/render/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+
+std::vector<Vector2> Corners(Rect r) {
+    return {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+}
+
+// Where a ray from the centre at `degrees` leaves the rect.
+Vector2 EdgePoint(Rect r, float degrees) {
+    const Vector2 d{std::cos(degrees * Deg2Rad), std::sin(degrees * Deg2Rad)};
+    const float hw = r.width / 2, hh = r.height / 2;
+    const float tx = std::abs(d.x) > 1e-6f ? hw / std::abs(d.x) : 1e30f;
+    const float ty = std::abs(d.y) > 1e-6f ? hh / std::abs(d.y) : 1e30f;
+    return r.center() + d * std::min(tx, ty);
+}
+
+std::vector<Vector2> RadialFan(Rect r, int origin, float amount) {
+    static constexpr float kStart[4] = {-90, 0, 90, 180};  // bottom, right, top, left
+    const float start = kStart[std::clamp(origin, 0, 3)];
+    const float sweep = amount * 360;
+    // Steps along the clockwise sweep; the rect's corners must be vertices of the fan.
+    std::vector<float> steps{0, sweep};
+    const float a = std::atan2(r.height, r.width) * Rad2Deg;
+    for (float corner : {a, 180 - a, 180 + a, 360 - a}) {
+        const float k = std::fmod(std::fmod(start - corner, 360.f) + 360.f, 360.f);
+        if (k > 0 && k < sweep) steps.push_back(k);
+    }
+    std::sort(steps.begin(), steps.end());
+    std::vector<Vector2> fan{r.center()};
+    for (float k : steps) fan.push_back(EdgePoint(r, start - k));
+    return fan;
+}
+
+}  // namespace
+
+Rect Image::PictureRect(Rect r, const Texture* texture) const {
+    if (!preserveAspect || !texture || texture->height == 0 || r.width <= 0 || r.height <= 0) return r;
+    const float aspect = (texture->width * sprite.uv.width) / (texture->height * sprite.uv.height);
+    const Vector2 pv = rectTransform()->pivot;
+    if (r.width / r.height > aspect) {
+        const float w = r.height * aspect;
+        return {r.x + (r.width - w) * pv.x, r.y, w, r.height};
+    }
+    const float h = r.width / aspect;
+    return {r.x, r.y + (r.height - h) * pv.y, r.width, h};
+}
+
+std::vector<Vector2> Image::VisibleFan(Rect r) const {
+    const float f = fillAmount_;
+    if (!filled || f >= 1) return Corners(r);
+    if (f <= 0) return {};
+    switch (fillMethod) {
+    case FillMethod::Horizontal:
+        return Corners({fillOrigin == 1 ? r.x + r.width * (1 - f) : r.x, r.y, r.width * f, r.height});
+    case FillMethod::Vertical:
+        return Corners({r.x, fillOrigin == 1 ? r.y + r.height * (1 - f) : r.y, r.width, r.height * f});
+    case FillMethod::Radial360:
+        return RadialFan(r, fillOrigin, f);
+    }
+    return {};
+}
+
+void Image::DrawGraphic(RenderDevice& device, const Canvas& canvas, float alpha) const {
+    const RectTransform* rt = rectTransform();
+    const Color tint = DrawColor(alpha);
+    if (!rt || tint.a <= 0) return;
+    const Texture* texture = sprite.empty() ? nullptr : device.SpriteTexture(sprite);
+    if (!sprite.empty() && !texture) return;
+    const Rect pic = PictureRect(rt->rect(), texture);
+    const std::vector<Vector2> fan = VisibleFan(pic);
+    if (fan.size() < 3 || pic.width == 0 || pic.height == 0) return;
+
+    std::vector<Vector2> screen(fan.size());
+    ToDevice(canvas, fan.data(), screen.data(), static_cast<int>(fan.size()));
+    // Sprite uv is bottom-up; texture uv is top-down.
+    const Rect uv = sprite.uv;
+    std::vector<Vertex> vertices;
+    vertices.reserve(fan.size());
+    for (std::size_t i = 0; i < fan.size(); ++i) {
+        const float fx = (fan[i].x - pic.x) / pic.width, fy = (fan[i].y - pic.y) / pic.height;
+        vertices.push_back({screen[i], tint, {uv.x + fx * uv.width, 1 - (uv.y + fy * uv.height)}});
+    }
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    device.DrawGeometry(texture, vertices, indices);
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "platform/render/ui/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/render_device.h"
+#include "platform/render/ui/canvas.h"
+#include "platform/render/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+
+int Column(TextAnchor a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
+int Row(TextAnchor a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 middle, 2 lower
+
+// Outline copies, in canvas units per unit of font size.
+constexpr float kOutlineWidth = 0.05f;
+
+}  // namespace
+
+TextStyle Text::StyleFor(float size, float scale, float rectWidth) const {
+    TextStyle style;
+    style.pixelSize = size * scale;
+    style.bold = bold;
+    style.wrapWidth = std::max(0, static_cast<int>(std::lround(rectWidth * scale)));
+    style.align = Column(alignment);
+    return style;
+}
+
+float Text::FitSize(RenderDevice& device, Rect r, float scale) const {
+    if (fit_.text == text && fit_.fontSize == fontSize && fit_.bold == bold && fit_.width == r.width &&
+        fit_.height == r.height && fit_.scale == scale)
+        return fit_.size;
+    auto fits = [&](int size) {
+        const Texture* t = device.TextTexture(text, StyleFor(static_cast<float>(size), scale, r.width));
+        return t && t->width <= r.width * scale + 0.5f && t->height <= r.height * scale + 0.5f;
+    };
+    int lo = 1, hi = fontSize;
+    if (fits(hi)) {
+        lo = hi;
+    } else {
+        while (lo < hi) {
+            const int mid = (lo + hi + 1) / 2;
+            if (fits(mid)) lo = mid; else hi = mid - 1;
+        }
+    }
+    fit_ = {text, fontSize, bold, r.width, r.height, scale, static_cast<float>(lo)};
+    return fit_.size;
+}
+
+void Text::DrawGraphic(RenderDevice& device, const Canvas& canvas, float alpha) const {
+    const RectTransform* rt = rectTransform();
+    const Color tint = DrawColor(alpha);
+    if (!rt || text.empty() || tint.a <= 0 || fontSize <= 0) return;
+    const Rect r = rt->rect();
+    const float scale = canvas.scaleFactor();
+    const float size = bestFit ? FitSize(device, r, scale) : static_cast<float>(fontSize);
+    const Texture* texture = device.TextTexture(text, StyleFor(size, scale, r.width));
+    if (!texture) return;
+
+    const float w = texture->width / scale, h = texture->height / scale;
+    const float x = r.x + (r.width - w) * 0.5f * static_cast<float>(Column(alignment));
+    const float y = r.y + (r.height - h) * 0.5f * static_cast<float>(2 - Row(alignment));
+    auto drawAt = [&](Vector2 offset, Color c) {
+        const Vector2 local[4] = {{x + offset.x, y + h + offset.y}, {x + w + offset.x, y + h + offset.y},
+                                  {x + w + offset.x, y + offset.y}, {x + offset.x, y + offset.y}};
+        Vector2 corners[4];
+        ToDevice(canvas, local, corners, 4);
+        device.DrawQuad(texture, corners, Rect{0, 0, 1, 1}, c);
+    };
+    if (outline) {
+        Color c = outlineColor;
+        c.a *= tint.a;
+        const float d = std::max(1 / scale, size * kOutlineWidth);
+        for (Vector2 o : {Vector2{d, d}, Vector2{-d, d}, Vector2{d, -d}, Vector2{-d, -d}}) drawAt(o, c);
+    }
+    drawAt({0, 0}, tint);
+}
+
+}  // namespace engine

@@ -11,10 +11,10 @@
 #include "app/sdl_event_pump.h"
 #include "app/stdin_reader.h"
 #include "content/scene.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/branches.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
-#include "platform/input/input.h"
 #include "platform/render/render_device.h"
 #include "platform/render/screen.h"
 #include "platform/store/player_prefs.h"
@@ -43,7 +43,10 @@ GameApp::~GameApp() {
     PlayerPrefs::UseStore(nullptr);
     WallClock::Set(std::make_unique<SystemClock>());
     Log::SetFile("");
-    if (sdlStarted_) SDL_Quit();
+    if (sdlStarted_) {
+        AudioSystem::Shutdown();
+        SDL_Quit();
+    }
     if (replies_) std::fclose(replies_);
 }
 
@@ -105,7 +108,6 @@ bool GameApp::Start() {
     if (device_->window()) events_ = std::make_unique<SdlEventPump>(device_->window(), device_->sdl());
 
     world_ = std::make_unique<World>();
-    world_->onFrameStart.Add({this, "Input"}, [] { Input::BeginFrame(); });
     BuildScene(*world_, SceneOptions{SMILE_DATA_DIR, options_.headless});
     if (options_.control)
         port_ = std::make_unique<ControlPort>(*world_, *clock_,
@@ -117,6 +119,7 @@ bool GameApp::Start() {
 
 void GameApp::StartServices() {
     PlayerPrefs::UseStore(SqlitePrefsStore::Open((std::filesystem::path(dataDir_) / "save.db").string()));
+    AudioSystem::Init(options_.headless);
 }
 
 void GameApp::RedirectStdout() {

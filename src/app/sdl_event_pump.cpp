@@ -52,6 +52,11 @@ void SdlEventPump::Handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
+                // The press will never see its release: cancel it rather than click.
+                mouseDown_ = false;
+                Input::PointerCancel(0);
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) {
@@ -60,7 +65,8 @@ void SdlEventPump::Handle(const SDL_Event& e) {
             }
             break;
         case SDL_MOUSEMOTION:
-            if (mouseDown_) Input::PointerMove(0, toScreen(e.motion.x, e.motion.y));
+            // Hover moves only the mouse position; a held button drags finger 0.
+            Input::PointerMove(0, toScreen(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {

@@ -1,0 +1,46 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+using smile::CommandLine;
+
+namespace {
+
+TEST(CommandLineTest, ReadsEveryFlag) {
+    const auto r = CommandLine::Parse({"--headless", "--control", "--data-dir", "/tmp/d", "--seed", "7",
+                                       "--remote-config", "rc.json", "--ads", "nofill", "--branch", "meta=5",
+                                       "--branch", "mapTest=3"});
+    ASSERT_EQ(r.error, "");
+    const auto& o = r.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.control);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.remoteConfig, "rc.json");
+    EXPECT_EQ(o.ads, "nofill");
+    EXPECT_EQ(o.branches, (std::vector<std::pair<std::string, int>>{{"meta", 5}, {"mapTest", 3}}));
+}
+
+TEST(CommandLineTest, RejectsBadInputNamingTheProblem) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--fly"}, "--fly"},
+        {{"--data-dir"}, "needs a value"},
+        {{"--seed", "-3"}, "--seed"},
+        {{"--seed", "12x"}, "--seed"},
+        {{"--ads", "always"}, "demo, instant or nofill"},
+        {{"--branch", "meta"}, "NAME=VALUE"},
+        {{"--branch", "metaa=1"}, "unknown branch 'metaa'"},
+        {{"--branch", "meta=on"}, "integer"},
+        {{"--control", "--screenshot", "a.png"}, "do not mix"},
+    };
+    for (const Case& c : cases) {
+        const auto r = CommandLine::Parse(c.args);
+        EXPECT_NE(r.error.find(c.mentions), std::string::npos) << c.args[0] << " gave: '" << r.error << "'";
+    }
+}
+
+}  // namespace

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Tween;
+
 class Transform : public ComponentOf<Transform> {
 public:
     ENGINE_COMPONENT(Transform)
@@ -37,6 +39,31 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetParent(Transform* newParent, bool worldPositionStays = true);
+
+    // Tween shortcuts (platform/tween/tween.h for the returned handle); the target is this
+    // transform. Move is world position, LocalMove local; the axis forms change one axis.
+    Tween DOMove(Vector3 end, float duration);
+    Tween DOLocalMove(Vector3 end, float duration);
+    Tween DOMoveX(float end, float duration);
+    Tween DOMoveY(float end, float duration);
+    Tween DOMoveZ(float end, float duration);
+    Tween DOLocalMoveX(float end, float duration);
+    Tween DOLocalMoveY(float end, float duration);
+    Tween DOLocalMoveZ(float end, float duration);
+    Tween DOScale(Vector3 end, float duration);
+    Tween DOScale(float end, float duration);  // uniform
+    Tween DOScaleX(float end, float duration);
+    Tween DOScaleY(float end, float duration);
+    // Euler degrees, each axis turning the short way round.
+    Tween DORotate(Vector3 endEuler, float duration);
+    Tween DOLocalRotate(Vector3 endEuler, float duration);
+    // Scale springs towards scale + punch and back, `vibrato` times, ending where it began;
+    // `elasticity` 0..1 is how far it swings past the start on the way back.
+    Tween DOPunchScale(Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+    // Position jitters in the XY plane by up to `strength`, fading out, ending where it began.
+    Tween DOShakePosition(float duration, float strength);
+    // Kills this transform's tweens; returns how many.
+    int DOKill(bool complete = false);
 
 private:
     Vector3 localPosition_{};

@@ -1,0 +1,83 @@
+#include "content/field_sets.h"
+
+#include <string>
+
+#include "content/palette.h"
+#include "platform/core/game_object.h"
+#include "platform/physics/circle_collider_2d.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace smile {
+
+using namespace engine;
+
+namespace {
+
+// A portrait play area of about 6.5 world units across, a little below the centre so the
+// level label and buttons above keep their room.
+constexpr float kFieldCentreY = -0.5f;
+constexpr float kPlateSize = 1.7f;
+constexpr float kMarkerSize = 1.95f;
+constexpr Vector2 kShadowOffset{0, -0.08f};
+
+float ColumnX(int column, int columns) {
+    constexpr float kTwoColumnX[] = {-2.2f, 2.2f};
+    constexpr float kThreeColumnX[] = {-2.4f, 0.f, 2.4f};
+    return columns == 2 ? kTwoColumnX[column] : kThreeColumnX[column];
+}
+
+// Fewer rows stand further apart, so every set fills about the same height.
+float RowY(int row, int rows) {
+    const float spacing = rows == 3 ? 2.4f : rows == 4 ? 2.2f : 2.0f;
+    return kFieldCentreY + (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * spacing;
+}
+
+SpriteRenderer* AddSprite(GameObject* obj, const Sprite& sprite, Color color, int order) {
+    auto* renderer = obj->AddComponent<SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->color = color;
+    renderer->sortingOrder = order;  // lines draw at -1: over the plate, under the emoji
+    return renderer;
+}
+
+void BuildSlot(GameObject* set, char column, int row, Vector2 at) {
+    GameObject* slot = GameObject::Create(std::string(1, column) + std::to_string(row), set);
+    slot->tag = "Smile";
+    slot->transform()->SetLocalPosition({at.x, at.y, 0});
+    AddSprite(slot, Sprite{}, Color::white(), 0);
+    slot->AddComponent<CircleCollider2D>()->radius = kPlateSize / 2;
+
+    GameObject* marker = GameObject::Create("marker", slot);
+    Sprite ring = Sprite::Shape(ShapeKind::Ring, {kMarkerSize, kMarkerSize});
+    ring.thickness = 0.14f;
+    AddSprite(marker, ring, palette::orange, -3);
+    marker->SetActive(false);
+
+    GameObject* plate = GameObject::Create("plate", slot);
+    AddSprite(plate, Sprite::Shape(ShapeKind::Circle, {kPlateSize, kPlateSize}), palette::plate, -2);
+
+    GameObject* shadow = GameObject::Create("shadow", slot);
+    shadow->transform()->SetLocalPosition({kShadowOffset.x, kShadowOffset.y, 0});
+    AddSprite(shadow, Sprite::Shape(ShapeKind::Circle, {kPlateSize, kPlateSize}), palette::shadow, -4);
+}
+
+void BuildSet(GameObject* fieldsParent, int pairs, int columns) {
+    std::string name = "Set" + std::to_string(pairs) + "_" + std::to_string(pairs);
+    if (columns == 3) name += "_" + std::to_string(pairs);
+    GameObject* set = GameObject::Create(name, fieldsParent);
+    constexpr char kColumnLetters[] = {'f', 's', 't'};
+    for (int c = 0; c < columns; ++c)
+        for (int row = 0; row < pairs; ++row)
+            BuildSlot(set, kColumnLetters[c], row, {ColumnX(c, columns), RowY(row, pairs)});
+    set->SetActive(false);
+}
+
+}  // namespace
+
+void BuildFieldSets(GameObject* fieldsParent) {
+    for (int columns = 2; columns <= 3; ++columns)
+        for (int pairs = 3; pairs <= 5; ++pairs) BuildSet(fieldsParent, pairs, columns);
+}
+
+}  // namespace smile

@@ -71,29 +71,31 @@ TEST_F(SequenceTest, PrependIntervalAndDelay) {
 }
 
 TEST_F(SequenceTest, Loops) {
+    using Log = std::vector<std::string>;
     struct Case {
         LoopType type;
         float at;
         float x;
-        int callbacks;  // times the callback at 0.75 s has fired
+        Log callbacks;  // those at 0 s and at 0.75 s, as they fired
     };
     const Case cases[] = {
-        {LoopType::Restart, 1.5f, 0.5f, 1},
-        {LoopType::Restart, 2, 1, 2},
-        {LoopType::Yoyo, 1.5f, 0.5f, 1},
-        {LoopType::Yoyo, 2, 0, 1},
+        {LoopType::Restart, 1.5f, 0.5f, {"0", "0.75", "0"}},
+        {LoopType::Restart, 2, 1, {"0", "0.75", "0", "0.75"}},
+        {LoopType::Yoyo, 1.5f, 0.5f, {"0", "0.75"}},  // callbacks fire going forward only
+        {LoopType::Yoyo, 2, 0, {"0", "0.75"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " at " << c.at);
         p = {};
-        int fired = 0;
+        log.clear();
         Sequence s = DOTween::Sequence()
                          .Append(Axis(&Vector3::x, 1, 1))
-                         .InsertCallback(0.75f, [&] { ++fired; })
+                         .InsertCallback(0, Note("0"))
+                         .InsertCallback(0.75f, Note("0.75"))
                          .SetLoops(2, c.type);
         Run(c.at);
         EXPECT_EQ(p.x, c.x);
-        EXPECT_EQ(fired, c.callbacks);
+        EXPECT_EQ(log, c.callbacks);
         s.Kill();
     }
 }

@@ -18,8 +18,9 @@ constexpr float kOutlineWidth = 0.05f;
 
 }  // namespace
 
-TextStyle Text::StyleFor(float size, float scale, float rectWidth) const {
+TextStyle Text::StyleFor(float size, float scale, float rectWidth, Color letters) const {
     TextStyle style;
+    style.color = {letters.r, letters.g, letters.b, 1};
     style.pixelSize = size * scale;
     style.bold = bold;
     style.wrapWidth = std::max(0, static_cast<int>(std::lround(rectWidth * scale)));
@@ -32,7 +33,7 @@ float Text::FitSize(RenderDevice& device, Rect r, float scale) const {
         fit_.height == r.height && fit_.scale == scale)
         return fit_.size;
     auto fits = [&](int size) {
-        const Texture* t = device.TextTexture(text, StyleFor(static_cast<float>(size), scale, r.width));
+        const Texture* t = device.TextTexture(text, StyleFor(static_cast<float>(size), scale, r.width, color));
         return t && t->width <= r.width * scale + 0.5f && t->height <= r.height * scale + 0.5f;
     };
     int lo = 1, hi = fontSize;
@@ -50,31 +51,33 @@ float Text::FitSize(RenderDevice& device, Rect r, float scale) const {
 
 void Text::DrawGraphic(RenderDevice& device, const Canvas& canvas, float alpha) const {
     const RectTransform* rt = rectTransform();
-    const Color tint = DrawColor(alpha);
-    if (!rt || text.empty() || tint.a <= 0 || fontSize <= 0) return;
+    const float opacity = DrawColor(alpha).a;
+    if (!rt || text.empty() || opacity <= 0 || fontSize <= 0) return;
     const Rect r = rt->rect();
     const float scale = canvas.scaleFactor();
     const float size = bestFit ? FitSize(device, r, scale) : static_cast<float>(fontSize);
-    const Texture* texture = device.TextTexture(text, StyleFor(size, scale, r.width));
-    if (!texture) return;
-
-    const float w = texture->width / scale, h = texture->height / scale;
-    const float x = r.x + (r.width - w) * 0.5f * static_cast<float>(Column(alignment));
-    const float y = r.y + (r.height - h) * 0.5f * static_cast<float>(2 - Row(alignment));
-    auto drawAt = [&](Vector2 offset, Color c) {
-        const Vector2 local[4] = {{x + offset.x, y + h + offset.y}, {x + w + offset.x, y + h + offset.y},
-                                  {x + w + offset.x, y + offset.y}, {x + offset.x, y + offset.y}};
+    // The letters' colour is baked into the texture (emoji keep theirs); the tint only
+    // fades and dims, so a fade or a pressed look needs no new texture.
+    auto drawAt = [&](Color letters, Color tint, Vector2 offset) {
+        const Texture* texture = device.TextTexture(text, StyleFor(size, scale, r.width, letters));
+        if (!texture) return;
+        const float w = texture->width / scale, h = texture->height / scale;
+        const float x = r.x + (r.width - w) * 0.5f * static_cast<float>(Column(alignment)) + offset.x;
+        const float y = r.y + (r.height - h) * 0.5f * static_cast<float>(2 - Row(alignment)) + offset.y;
+        const Vector2 local[4] = {{x, y + h}, {x + w, y + h}, {x + w, y}, {x, y}};
         Vector2 corners[4];
         ToDevice(canvas, local, corners, 4);
-        device.DrawQuad(texture, corners, Rect{0, 0, 1, 1}, c);
+        device.DrawQuad(texture, corners, Rect{0, 0, 1, 1}, tint);
     };
     if (outline) {
-        Color c = outlineColor;
-        c.a *= tint.a;
+        // White letters tinted: emoji turn into outline-coloured silhouettes too.
+        Color tint = outlineColor;
+        tint.a *= opacity;
         const float d = std::max(1 / scale, size * kOutlineWidth);
-        for (Vector2 o : {Vector2{d, d}, Vector2{-d, d}, Vector2{d, -d}, Vector2{-d, -d}}) drawAt(o, c);
+        for (Vector2 o : {Vector2{d, d}, Vector2{-d, d}, Vector2{d, -d}, Vector2{-d, -d}})
+            drawAt(Color::white(), tint, o);
     }
-    drawAt({0, 0}, tint);
+    drawAt(color, {stateTint.r, stateTint.g, stateTint.b, opacity}, {0, 0});
 }
 
 }  // namespace engine

@@ -28,7 +28,7 @@ public:
     void DrawGraphic(RenderDevice& device, const Canvas& canvas, float alpha) const override;
 
 private:
-    TextStyle StyleFor(float size, float scale, float rectWidth) const;
+    TextStyle StyleFor(float size, float scale, float rectWidth, Color letters) const;
     // The largest size up to fontSize at which the text fits the rect.
     float FitSize(RenderDevice& device, Rect r, float scale) const;
 

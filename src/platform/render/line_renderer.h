@@ -2,6 +2,7 @@
 // A thick polyline through world-space points: width multiplier × a width that goes from
 // startWidth to endWidth, colour from startColor to endColor, rounded caps and corners,
 // optionally a tiled pattern (dashes) repeated along its length.
+#include <string>
 #include <vector>
 
 #include "platform/render/renderer.h"
@@ -39,6 +40,7 @@ public:
 
     void Draw(RenderDevice& device, const Camera& camera) const override;
     Vector3 boundsCenter() const override;
+    float boundsExtent() const override;
 
 private:
     std::vector<Vector3> points_;

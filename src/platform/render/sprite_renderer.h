@@ -20,6 +20,8 @@ public:
     Vector2 worldSize() const;
 
     void Draw(RenderDevice& device, const Camera& camera) const override;
+    Vector3 boundsCenter() const override;
+    float boundsExtent() const override;
 };
 
 }  // namespace engine

@@ -1,0 +1,133 @@
+#include "platform/render/line_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/transform.h"
+#include "platform/render/camera.h"
+#include "platform/render/line_mesh.h"
+
+namespace engine {
+
+namespace {
+
+// Half a pixel more on each side, faded by the profile texture: smooth edges.
+constexpr float kFringe = 0.5f;
+constexpr float kDashOn = 0.5f;  // share of a pattern period that is drawn
+
+// Scratch reused by every line each frame.
+struct Scratch {
+    std::vector<StrokePoint> points, piece;
+    std::vector<float> distance;  // along the line, pixels
+    LineMesh mesh;
+};
+
+Scratch& Buffers() {
+    static Scratch s;
+    return s;
+}
+
+StrokePoint At(const Scratch& s, float along) {
+    const auto it = std::upper_bound(s.distance.begin(), s.distance.end(), along);
+    const std::size_t i = std::clamp<std::size_t>(static_cast<std::size_t>(it - s.distance.begin()), 1, s.points.size() - 1);
+    const float span = s.distance[i] - s.distance[i - 1];
+    const float t = span > 0 ? (along - s.distance[i - 1]) / span : 0;
+    const StrokePoint& a = s.points[i - 1];
+    const StrokePoint& b = s.points[i];
+    return {Vector2::Lerp(a.position, b.position, t), a.halfWidth + (b.halfWidth - a.halfWidth) * Clamp01(t),
+            Color::Lerp(a.color, b.color, t)};
+}
+
+// The stretch [from, to] of the line as its own polyline.
+void Piece(Scratch& s, float from, float to) {
+    s.piece.clear();
+    s.piece.push_back(At(s, from));
+    for (std::size_t i = 0; i < s.points.size(); ++i)
+        if (s.distance[i] > from && s.distance[i] < to) s.piece.push_back(s.points[i]);
+    if (to > from) s.piece.push_back(At(s, to));
+}
+
+}  // namespace
+
+void LineRenderer::SetPosition(int index, Vector3 p) {
+    if (index >= 0 && index < positionCount()) points_[static_cast<std::size_t>(index)] = p;
+}
+
+Vector3 LineRenderer::GetPosition(int index) const {
+    return index >= 0 && index < positionCount() ? points_[static_cast<std::size_t>(index)] : Vector3{};
+}
+
+std::vector<Vector3> LineRenderer::worldPositions() const {
+    if (useWorldSpace) return points_;
+    const Matrix4x4 m = transform()->localToWorldMatrix();
+    std::vector<Vector3> out;
+    out.reserve(points_.size());
+    for (Vector3 p : points_) out.push_back(m.MultiplyPoint(p));
+    return out;
+}
+
+Vector3 LineRenderer::boundsCenter() const {
+    if (points_.empty()) return transform()->position();
+    Vector3 lo = points_[0], hi = points_[0];
+    for (Vector3 p : points_) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+    const Vector3 mid = (lo + hi) * 0.5f;
+    return useWorldSpace ? mid : transform()->TransformPoint(mid);
+}
+
+float LineRenderer::boundsExtent() const {
+    const Vector3 centre = boundsCenter();
+    const Matrix4x4 m = transform()->localToWorldMatrix();
+    float reach = 0;
+    for (Vector3 p : points_) reach = std::max(reach, Vector3::Distance(useWorldSpace ? p : m.MultiplyPoint(p), centre));
+    return reach + widthMultiplier * std::max(startWidth, endWidth);
+}
+
+void LineRenderer::Draw(RenderDevice& device, const Camera& camera) const {
+    if (points_.empty()) return;
+    Scratch& s = Buffers();
+    const Camera::View view = camera.view();
+    const Matrix4x4 toWorld = useWorldSpace ? Matrix4x4::Identity() : transform()->localToWorldMatrix();
+    s.points.clear();
+    s.distance.clear();
+    for (Vector3 p : points_) {
+        const Vector2 screen = view.ToDevice(toWorld.MultiplyPoint(p));
+        if (!s.points.empty() && Vector2::Distance(screen, s.points.back().position) < 0.01f) continue;
+        s.distance.push_back(s.points.empty() ? 0 : s.distance.back() + Vector2::Distance(screen, s.points.back().position));
+        s.points.push_back({screen, 0, {}});
+    }
+    // Widths and colours run from start to end by length along the line, as Unity does.
+    const float total = s.distance.back(), ppu = view.pixelsPerUnit();
+    float widest = 0;
+    for (std::size_t i = 0; i < s.points.size(); ++i) {
+        const float t = total > 0 ? s.distance[i] / total : 0;
+        const float width = widthMultiplier * Lerp(startWidth, endWidth, t) * ppu;
+        s.points[i].halfWidth = std::max(width, 1.f) * 0.5f + kFringe;
+        s.points[i].color = Color::Lerp(startColor, endColor, t);
+        widest = std::max(widest, width);
+    }
+    if (widest <= 0 || (startColor.a <= 0 && endColor.a <= 0)) return;
+
+    s.mesh.Clear();
+    const float period = patternLength * ppu;
+    if (pattern == LinePattern::Solid || period <= 1) {
+        s.mesh.AppendStroke(s.points, numCapVertices, numCornerVertices);
+    } else if (pattern == LinePattern::Dashed) {
+        // Round caps stick out by half the width: pull the dash ends in to keep the rhythm.
+        const float inset = numCapVertices > 0 ? widest * 0.5f : 0;
+        for (float start = 0; start < total; start += period) {
+            const float from = start + inset, to = std::min(start + period * kDashOn, total) - inset;
+            Piece(s, from, std::max(from, to));
+            s.mesh.AppendStroke(s.piece, numCapVertices, numCornerVertices);
+        }
+    } else {
+        for (float at = period * 0.5f; at <= total; at += period) s.mesh.AppendDot(At(s, at), 2 * numCapVertices + 2);
+    }
+    // One profile for the whole line, as wide as its average stroke (fringes included).
+    const float across = s.points.front().halfWidth + s.points.back().halfWidth;
+    device.DrawGeometry(device.LineTexture(static_cast<int>(std::lround(across))), s.mesh.vertices, s.mesh.indices);
+}
+
+}  // namespace engine

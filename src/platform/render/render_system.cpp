@@ -1,0 +1,59 @@
+#include "platform/render/render_system.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_device.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+#include "platform/render/ui/canvas.h"
+
+namespace engine {
+
+void RenderSystem::Collect(const GameObject& object) {
+    if (!object.activeSelf() || object.isDestroying()) return;
+    for (const auto& c : object.components()) {
+        if (!c->enabled()) continue;
+        if (const auto* r = dynamic_cast<const Renderer*>(c.get()))
+            items_.push_back({r, Renderer::SortingLayerIndex(r->sortingLayerName), r->sortingOrder,
+                              static_cast<int>(items_.size())});
+    }
+    for (const auto& child : object.children()) Collect(*child);
+}
+
+void RenderSystem::DrawWorld(RenderDevice& device, const World& world) {
+    Camera::AllCameras(cameras_);
+    const Camera* main = Camera::main();
+    device.Clear(main ? main->backgroundColor : (cameras_.empty() ? Color::black() : cameras_.front()->backgroundColor));
+    if (cameras_.empty()) return;
+
+    items_.clear();
+    for (const auto& root : world.roots()) Collect(*root);
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        return std::tie(a.layer, a.order, a.sequence) < std::tie(b.layer, b.order, b.sequence);
+    });
+
+    const float screenHeight = static_cast<float>(Screen::height());
+    for (const Camera* camera : cameras_) {
+        const Camera::View view = camera->view();
+        const bool whole = camera->viewport == Rect{0, 0, 1, 1};
+        const Rect clip{view.pixels.x, screenHeight - view.pixels.y - view.pixels.height, view.pixels.width,
+                        view.pixels.height};
+        device.SetClip(whole ? nullptr : &clip);
+        for (const Item& item : items_)
+            if (view.Sees(item.renderer->boundsCenter(), item.renderer->boundsExtent(), camera->nearClipPlane,
+                          camera->farClipPlane))
+                item.renderer->Draw(device, *camera);
+    }
+    device.SetClip(nullptr);
+}
+
+void RenderSystem::RenderFrame(RenderDevice& device, const World& world) {
+    DrawWorld(device, world);
+    for (const Canvas* canvas : Canvas::allCanvases()) canvas->Draw(device);
+    device.Present();
+}
+
+}  // namespace engine

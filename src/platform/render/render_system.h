@@ -1,0 +1,32 @@
+#pragma once
+// Draws one frame of a world: for each camera by depth, every active and enabled Renderer
+// it can see, sorted by (sorting layer, order in layer, hierarchy order); then the UI
+// canvases on top; then presents. Buffers are kept between frames.
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class GameObject;
+class RenderDevice;
+class Renderer;
+class World;
+
+class RenderSystem {
+public:
+    void RenderFrame(RenderDevice& device, const World& world);
+    // The world part only (no UI, no Present): for tools and tests that compose frames.
+    void DrawWorld(RenderDevice& device, const World& world);
+
+private:
+    struct Item {
+        const Renderer* renderer;
+        int layer, order, sequence;
+    };
+    void Collect(const GameObject& object);
+
+    std::vector<Item> items_;
+    std::vector<Camera*> cameras_;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "platform/render/sprite_renderer.h"
+
+#include "platform/core/transform.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_device.h"
+
+namespace engine {
+
+namespace {
+
+// Local corners of the quad in the device's order (top-left, top-right, bottom-right,
+// bottom-left); a flip mirrors them about the pivot, carrying the picture with them.
+void LocalCorners(const SpriteRenderer& r, Vector3 out[4]) {
+    const Vector2 size = r.sprite.size;
+    float left = -r.pivot.x * size.x, right = (1 - r.pivot.x) * size.x;
+    float bottom = -r.pivot.y * size.y, top = (1 - r.pivot.y) * size.y;
+    if (r.flipX) {
+        left = -left;
+        right = -right;
+    }
+    if (r.flipY) {
+        bottom = -bottom;
+        top = -top;
+    }
+    out[0] = {left, top, 0};
+    out[1] = {right, top, 0};
+    out[2] = {right, bottom, 0};
+    out[3] = {left, bottom, 0};
+}
+
+}  // namespace
+
+Vector2 SpriteRenderer::worldSize() const {
+    const Vector3 s = transform()->lossyScale();
+    return {sprite.size.x * std::abs(s.x), sprite.size.y * std::abs(s.y)};
+}
+
+Vector3 SpriteRenderer::boundsCenter() const {
+    const Vector2 size = sprite.size;
+    return transform()->TransformPoint({(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0});
+}
+
+float SpriteRenderer::boundsExtent() const { return worldSize().magnitude() * 0.5f; }
+
+void SpriteRenderer::Draw(RenderDevice& device, const Camera& camera) const {
+    if (sprite.empty() || color.a <= 0) return;
+    const Texture* texture = device.SpriteTexture(sprite);
+    if (!texture) return;
+    Vector3 local[4];
+    LocalCorners(*this, local);
+    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
+    const Camera::View view = camera.view();
+    Vector2 corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = view.ToDevice(toWorld.MultiplyPoint(local[i]));
+    // Sprite uv runs from the bottom-left, the device's from the top-left.
+    const Rect uv{sprite.uv.x, 1 - sprite.uv.y - sprite.uv.height, sprite.uv.width, sprite.uv.height};
+    device.DrawQuad(texture, corners, uv, color);
+}
+
+}  // namespace engine

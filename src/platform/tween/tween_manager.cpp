@@ -228,6 +228,8 @@ void TweenManager::KillOrComplete(TweenNode& node, bool complete) {
 }
 
 void TweenManager::CompleteNode(TweenNode& node) {
+    if (node.completing) return;
+    node.completing = true;
     if (node.TargetGone()) {
         KillNode(node, false);
         return;

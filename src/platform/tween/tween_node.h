@@ -50,6 +50,7 @@ public:
     bool started = false;
     bool complete = false;
     bool killed = false;
+    bool completing = false;  // jumping to the end; a callback asking again is ignored
     float position = 0;
 
     bool TargetGone() const { return target && !Object::Resolve(target); }

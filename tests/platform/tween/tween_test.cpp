@@ -203,6 +203,19 @@ TEST_F(TweenTest, CallbacksMayKillAndCreateTweensMidUpdate) {
     EXPECT_FALSE(spawned.IsActive());
 }
 
+TEST_F(TweenTest, ATweenMayCompleteItselfFromItsOwnUpdate) {
+    int completes = 0;
+    Tween t = FloatTo(1, 1).SetEase(Ease::Linear);
+    t.OnUpdate([&] {
+        if (value >= 0.5f) t.Complete();
+    });
+    t.OnComplete([&] { ++completes; });
+    Run(0.5f);
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(t.IsActive());
+}
+
 TEST_F(TweenTest, PauseAndUnscaledTime) {
     Tween paused = FloatTo(1, 1).SetEase(Ease::Linear);
     float real = 0;

@@ -47,7 +47,8 @@ public:
     Derived& OnStart(Callback fn) { return Set([&](TweenNode& n) { n.onStart = std::move(fn); }); }
     // True: advance by real (unscaled) frame time, ignoring Time's timeScale.
     Derived& SetUpdate(bool unscaledTime) { return Set([&](TweenNode& n) { n.unscaledTime = unscaledTime; }); }
-    // True: the end value is an offset from the start value.
+    // True: the end value is an offset from the start value (on a sequence: for every
+    // tween in it).
     Derived& SetRelative(bool relative = true) { return Set([&](TweenNode& n) { n.relative = relative; }); }
     Derived& SetId(std::string id) { return Set([&](TweenNode& n) { n.stringId = std::move(id); }); }
 

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <set>
 
+#include "platform/core/statics.h"
+
 namespace engine {
 namespace {
 
@@ -27,6 +29,9 @@ State& S() {
     static State s;
     return s;
 }
+
+// A fresh launch (or test) starts with no fingers down and nothing queued.
+[[maybe_unused]] const bool kResetOnLaunch = Statics::OnReset([] { S() = {}; });
 
 std::string Lower(std::string k) {
     std::transform(k.begin(), k.end(), k.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -78,6 +78,12 @@ TEST_F(LayoutTest, AnchoredRectsFollowTheirEdgesThroughAResize) {
     auto* badge = GameObject::Create("badge", panel)->AddComponent<RectTransform>();
     badge->Place({1, 1}, {50, 50}, {-5, -5}, true);
     ExpectRect(CanvasRect(*panelRt), {-530, -940, 1040, 1860}, "panel before");
+    // A whole canvas built hidden and first shown after the resize.
+    GameObject* popup = GameObject::Create("Popup");
+    popup->SetActive(false);
+    popup->AddComponent<Canvas>()->matchWidthOrHeight = 0;
+    auto* closeButton = GameObject::Create("closeButton", popup)->AddComponent<RectTransform>();
+    closeButton->Place({0.5f, 1}, {200, 100}, {0, -40}, true);
     ExpectRect(CanvasRect(*badge), {455, 865, 50, 50}, "badge before");
 
     Screen::SetSize(1080, 2400);
@@ -85,6 +91,9 @@ TEST_F(LayoutTest, AnchoredRectsFollowTheirEdgesThroughAResize) {
     for (std::size_t i = 0; i < std::size(cases); ++i) ExpectRect(CanvasRect(*rts[i]), cases[i].after, cases[i].name);
     ExpectRect(CanvasRect(*panelRt), {-530, -1180, 1040, 2340}, "panel");
     ExpectRect(CanvasRect(*badge), {455, 1105, 50, 50}, "badge");
+    popup->SetActive(true);
+    Frame();
+    ExpectRect(CanvasRect(*closeButton), {-100, 1060, 200, 100}, "hidden canvas");
     EXPECT_EQ(rts[0]->anchoredPosition(), (Vector2{0, -40}));
 }
 

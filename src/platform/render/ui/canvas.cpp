@@ -50,13 +50,16 @@ void CollectCanvases(GameObject& g, std::vector<Canvas*>& out) {
 
 }  // namespace
 
-float Canvas::scaleFactor() const {
-    const Vector2 screen = ScreenSize();
+Canvas::Canvas() : seenSizeVersion_(Screen::sizeVersion()), lastScreen_(ScreenSize()) {}
+
+float Canvas::ScaleFor(Vector2 screen) const {
     if (screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
     const float logWidth = std::log2(screen.x / referenceResolution.x);
     const float logHeight = std::log2(screen.y / referenceResolution.y);
     return std::exp2(Lerp(logWidth, logHeight, matchWidthOrHeight));
 }
+
+float Canvas::scaleFactor() const { return ScaleFor(ScreenSize()); }
 
 Vector2 Canvas::size() const { return ScreenSize() / scaleFactor(); }
 
@@ -68,19 +71,14 @@ Vector2 Canvas::CanvasToScreen(Vector2 canvasPoint) const {
     return canvasPoint * scaleFactor() + ScreenSize() / 2;
 }
 
-void Canvas::Awake() {
-    seenSizeVersion_ = Screen::sizeVersion();
-    lastSize_ = size();
-}
-
 void Canvas::LateUpdate() { RefreshLayout(); }
 
 void Canvas::RefreshLayout() {
     if (Screen::sizeVersion() == seenSizeVersion_) return;
     seenSizeVersion_ = Screen::sizeVersion();
-    const Vector2 old = lastSize_;
-    lastSize_ = size();
-    if (lastSize_ != old) ApplyResize(*gameObject(), old, old);
+    const Vector2 old = lastScreen_ / ScaleFor(lastScreen_);
+    lastScreen_ = ScreenSize();
+    if (size() != old) ApplyResize(*gameObject(), old, old);
 }
 
 void Canvas::Draw(RenderDevice& device) const {

@@ -19,6 +19,10 @@ class Canvas : public ComponentOf<Canvas, Behaviour> {
 public:
     ENGINE_COMPONENT(Canvas)
 
+    // Remembers the screen it was made for: children are placed against that size, even
+    // when the canvas is built inactive and first shown after a resize.
+    Canvas();
+
     // Set these before placing children: anchored layout is kept relative to them.
     Vector2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0.5f;
@@ -33,7 +37,6 @@ public:
 
     // Keeps anchored children in place when the screen size changes.
     void LateUpdate() override;
-    void Awake() override;
     // Applies a pending screen resize to the hierarchy now (cheap when nothing changed);
     // the event system calls it before raycasting so a press sees the new layout.
     void RefreshLayout();
@@ -46,8 +49,11 @@ public:
     static Canvas* RootOf(const GameObject& object);
 
 private:
-    int seenSizeVersion_ = -1;
-    Vector2 lastSize_{};
+    float ScaleFor(Vector2 screen) const;
+    // The screen the layout was last arranged for; kept as pixels, not canvas units, so
+    // scaler settings made right after construction still count.
+    int seenSizeVersion_;
+    Vector2 lastScreen_;
 };
 
 }  // namespace engine

@@ -1,0 +1,14 @@
+#include "game_flow/albom_script.h"
+
+#include "platform/core/statics.h"
+
+namespace smile {
+
+ObjectRef<AlbomScript> AlbomScript::_instance;
+int AlbomScript::currentSkin = 0;
+
+namespace {
+const bool registered = Statics::OnReset([] { AlbomScript::currentSkin = 0; });
+}
+
+}  // namespace smile

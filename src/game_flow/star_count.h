@@ -1,0 +1,43 @@
+#pragma once
+// The stars wallet. The balance lives only in the saved state ("STARS"); this counter shows
+// it. Several counters may stand in the scene: the one activated last takes the changes.
+#include "platform/core/behaviour.h"
+#include "platform/core/object_ref.h"
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "platform/render/ui/text.h"
+
+namespace smile {
+using namespace engine;
+
+inline constexpr const char* kStars = "STARS";
+
+class StarCount : public ComponentOf<StarCount, Behaviour> {
+public:
+    ENGINE_COMPONENT(StarCount)
+
+    static ObjectRef<StarCount> instance;
+    static StarCount* _instance() { return instance.get(); }
+
+    Color defColor;
+    Color whiteColor = Color::white();
+    ObjectRef<Text> text;
+
+    int stars() const;
+    void SetStars(int value);
+
+    void AddStars(int addStars, bool anim);
+    void DelStars(int delStars);
+    void AddRevard();
+    void AddStars10();
+    void UpdateStarCount();
+    void DoColorDefault();
+    void DoColorWhite();
+    GameObject* GetObject() const { return gameObject(); }
+
+    void Awake() override;
+    void OnEnable() override;
+    void RemapReferences(const CloneMap& m) override { m.Remap(text); }
+};
+
+}  // namespace smile

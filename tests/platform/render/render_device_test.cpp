@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "render_fixture.h"
+
+using namespace engine;
+using engine::test::RenderFixture;
+using engine::test::Rgba;
+
+namespace {
+
+using RenderDeviceTest = RenderFixture;
+
+}  // namespace
+
+TEST_F(RenderDeviceTest, KnowsWhichEmojiTheFontHas) {
+    struct Case {
+        const char* text;
+        bool has;
+    };
+    for (Case c : {Case{"🐶", true}, Case{"⚙️", true}, Case{"👨‍👩‍👧", true}, Case{"🇫🇷", true},
+                   Case{"👍🏽", true}, Case{"A", false}, Case{"", false}, Case{"\xEE\x80\x80", false}})
+        EXPECT_EQ(device->HasEmoji(c.text), c.has) << c.text;
+}
+
+TEST_F(RenderDeviceTest, TextKeepsItsLetterColourAndEmojiColours) {
+    TextStyle style;
+    style.pixelSize = 40;
+    style.color = Color::red();
+    const Texture* t = device->TextTexture("HH 🐶", style);
+    ASSERT_NE(t, nullptr);
+    EXPECT_GT(t->width, t->height);
+    device->Clear(Color::black());
+    const Vector2 corners[4] = {{0, 0}, {static_cast<float>(t->width), 0},
+                                {static_cast<float>(t->width), static_cast<float>(t->height)},
+                                {0, static_cast<float>(t->height)}};
+    device->DrawQuad(t, corners, {0, 0, 1, 1}, Color::white());
+    device->Present();
+    ASSERT_TRUE(device->ReadPixels(pixels));
+    int red = 0, other = 0;
+    for (int y = 0; y < t->height; ++y)
+        for (int x = 0; x < t->width; ++x) {
+            const Rgba p = At(x, y);
+            if (p.r > 200 && p.g < 30 && p.b < 30) red += x < t->width / 2;
+            else if (p.g > 100 || p.b > 100) other += x >= t->width / 2;
+        }
+    EXPECT_GT(red, 50) << "letters in the style's colour";
+    EXPECT_GT(other, 200) << "the emoji in its own colours";
+}
+
+TEST_F(RenderDeviceTest, WrappingMakesTallerNarrowerTexts) {
+    TextStyle style;
+    style.pixelSize = 30;
+    const Texture* one = device->TextTexture("one two three four", style);
+    ASSERT_NE(one, nullptr);
+    const int oneW = one->width, oneH = one->height;
+    style.wrapWidth = oneW / 2;
+    const Texture* wrapped = device->TextTexture("one two three four", style);
+    ASSERT_NE(wrapped, nullptr);
+    EXPECT_LE(wrapped->width, oneW / 2);
+    EXPECT_GE(wrapped->height, 2 * oneH);
+    EXPECT_EQ(device->TextTexture("", style), nullptr);
+}
+
+TEST_F(RenderDeviceTest, SpriteTexturesAreMadeOnceAndShared) {
+    const Texture* dog = device->SpriteTexture(Sprite::Emoji("🐶"));
+    ASSERT_NE(dog, nullptr);
+    EXPECT_EQ(dog->width, dog->height);
+    EXPECT_EQ(device->SpriteTexture(Sprite::Emoji("🐶", 3).Sub({0, 0, 0.5f, 1})), dog);
+    const Texture* ring = device->SpriteTexture(Sprite::Shape(ShapeKind::Ring, {2, 1}));
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->width, 2 * ring->height);
+    EXPECT_EQ(device->SpriteTexture(Sprite::Shape(ShapeKind::Ring, {4, 2})), ring);
+    EXPECT_EQ(device->SpriteTexture(Sprite{}), nullptr);
+}
+
+TEST_F(RenderDeviceTest, CurrentIsTheNewestLiveDevice) {
+    EXPECT_EQ(RenderDevice::current(), device.get());
+    auto second = RenderDevice::CreateHeadless(50, 40);
+    EXPECT_EQ(RenderDevice::current(), second.get());
+    EXPECT_EQ(Screen::width(), 50);
+    second.reset();
+    EXPECT_EQ(RenderDevice::current(), device.get());
+}

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_render.h>
+
+#include "platform/render/texture_cache.h"
+
+using namespace engine;
+
+TEST(TextureCacheTest, BoundEvictsTheLeastRecentlyUsed) {
+    SurfacePtr target = NewRgbaSurface(8, 8);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    ASSERT_NE(renderer, nullptr);
+    {
+        TextureCache cache(renderer, 2);
+        int made = 0;
+        auto make = [&] {
+            ++made;
+            return NewRgbaSurface(4, 4);
+        };
+        cache.Get("a", make);
+        cache.Get("b", make);
+        cache.Get("a", make);  // a is now newer than b
+        cache.Get("c", make);  // b goes
+        EXPECT_EQ(cache.size(), 2u);
+        EXPECT_EQ(made, 3);
+        cache.Get("a", make);
+        EXPECT_EQ(made, 3);
+        cache.Get("b", make);
+        EXPECT_EQ(made, 4);
+        int failed = 0;
+        auto fail = [&] {
+            ++failed;
+            return SurfacePtr{};
+        };
+        EXPECT_EQ(cache.Get("missing", fail), nullptr);
+        EXPECT_EQ(cache.Get("missing", fail), nullptr);
+        EXPECT_EQ(failed, 1) << "a missing picture is not retried every frame";
+    }
+    SDL_DestroyRenderer(renderer);
+}

@@ -13,7 +13,7 @@ namespace {
 int Column(TextAnchor a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
 int Row(TextAnchor a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 middle, 2 lower
 
-// Outline copies, in canvas units per unit of font size.
+// How far the outline copies sit from the letters, as a share of the font size.
 constexpr float kOutlineWidth = 0.05f;
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdk/ad_mode.h"
+
 namespace smile {
 
 struct AppOptions {
@@ -15,7 +17,7 @@ struct AppOptions {
     std::string dataDir;        // empty: the platform's per-user folder
     std::uint32_t seed = 12345; // fixed, so headless runs repeat
     std::string remoteConfig;   // empty: data/remote_config.json
-    std::string ads;            // empty: demo in the window, instant when headless
+    std::optional<engine::AdMode> ads;  // none: demo in the window, instant when headless
     std::string screenshot;     // write this PNG after the first second, then quit
     std::vector<std::pair<std::string, int>> branches;
 };

@@ -57,12 +57,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--seed") {
             if (value(v) && !ParseNumber(v, o.seed)) r.error = "--seed wants a non-negative integer, got '" + v + "'";
         } else if (a == "--ads") {
-            if (value(v)) {
-                if (v == "demo" || v == "instant" || v == "nofill")
-                    o.ads = v;
-                else
-                    r.error = "--ads wants demo, instant or nofill, got '" + v + "'";
-            }
+            if (value(v) && !(o.ads = engine::ParseAdMode(v)))
+                r.error = "--ads wants demo, instant or nofill, got '" + v + "'";
         } else if (a == "--branch") {
             if (value(v)) r.error = ParseBranch(v, o);
         } else {

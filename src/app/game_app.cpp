@@ -16,7 +16,8 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/render/render_device.h"
-#include "platform/render/screen.h"
+#include "platform/sdk/sdks.h"
+#include "platform/services/application.h"
 #include "platform/store/player_prefs.h"
 #include "platform/store/sqlite_prefs_store.h"
 #include "platform/time/random.h"
@@ -104,8 +105,7 @@ bool GameApp::Start() {
         Log::Error("no drawing device; try --headless");
         return false;
     }
-    Screen::SetSize(device_->width(), device_->height());
-    if (device_->window()) events_ = std::make_unique<SdlEventPump>(device_->window(), device_->sdl());
+    if (device_->window()) events_ = std::make_unique<SdlEventPump>(*device_);
 
     world_ = std::make_unique<World>();
     BuildScene(*world_, SceneOptions{SMILE_DATA_DIR, options_.headless});
@@ -120,6 +120,20 @@ bool GameApp::Start() {
 void GameApp::StartServices() {
     PlayerPrefs::UseStore(SqlitePrefsStore::Open((std::filesystem::path(dataDir_) / "save.db").string()));
     AudioSystem::Init(options_.headless);
+    StartSdks();
+    Application::persistentDataPath = dataDir_;
+    Application::Init(options_.headless);
+}
+
+void GameApp::StartSdks() {
+    std::string remoteConfig = options_.remoteConfig;
+    if (remoteConfig.empty() && std::filesystem::exists(SMILE_DATA_DIR "/remote_config.json"))
+        remoteConfig = SMILE_DATA_DIR "/remote_config.json";
+    const AdMode mode = options_.ads.value_or(options_.headless ? AdMode::Instant : AdMode::Demo);
+    Log::Info(std::string("ads: ") + AdModeName(mode) + ", remote config: " +
+              (remoteConfig.empty() ? "none" : remoteConfig));
+    Sdks::SetDataDir(dataDir_);
+    Sdks::UseSimulated(mode, remoteConfig);
 }
 
 void GameApp::RedirectStdout() {
@@ -155,9 +169,9 @@ int GameApp::Run() { return options_.headless ? RunHeadless() : RunWindow(); }
 int GameApp::RunHeadless() {
     if (options_.control) {
         std::string line;
-        while (!quit_ && std::getline(std::cin, line)) {
+        while (!quit_ && !Application::quitRequested() && std::getline(std::cin, line)) {
             port_->Handle(line);
-            while (port_->busy()) Frame(kFrameSeconds);
+            while (port_->busy() && !Application::quitRequested()) Frame(kFrameSeconds);
         }
         return 0;
     }
@@ -171,11 +185,11 @@ int GameApp::RunWindow() {
     if (options_.control) reader = std::make_unique<StdinReader>();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
-    for (int frame = 0; !quit_; ++frame) {
+    for (int frame = 0; !quit_ && !Application::quitRequested(); ++frame) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         if (!events_->Pump()) break;
         if (reader) {
-            port_->SetPixelRatio(events_->pixelRatio());
+            port_->SetPixelRatio(device_->pixelsPerPoint());
             while (!quit_ && !port_->busy())
                 if (auto line = reader->Poll()) port_->Handle(*line);
                 else break;
@@ -184,18 +198,18 @@ int GameApp::RunWindow() {
         Frame(static_cast<float>(static_cast<double>(now - last) / frequency));
         last = now;
         Render();
-        device_->Present();
         if (frame + 1 == kScreenshotFrame && !options_.screenshot.empty())
             return Screenshot(options_.screenshot) ? 0 : 1;
         // Frame cap on top of vsync, for displays faster than the target rate.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
-        const double period = 1.0 / 60.0;
+        const int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;
+        const double period = 1.0 / fps;
         if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
     }
     return 0;
 }
 
-void GameApp::Render() {}
+void GameApp::Render() { renderer_.RenderFrame(*device_, *world_); }
 
 bool GameApp::Screenshot(const std::string& pngPath) {
     Render();

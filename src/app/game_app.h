@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/app_options.h"
+#include "platform/render/render_system.h"
 
 namespace engine {
 class ManualClock;
@@ -43,6 +44,7 @@ public:
 private:
     bool OpenDataDir();
     void StartServices();
+    void StartSdks();
     void RedirectStdout();
     void Reply(const std::string& line);
     void AdvanceClock(double milliseconds);
@@ -55,6 +57,7 @@ private:
     engine::ManualClock* clock_ = nullptr;  // owned by WallClock
     double clockRemainderMs_ = 0;
     std::unique_ptr<engine::RenderDevice> device_;
+    engine::RenderSystem renderer_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<SdlEventPump> events_;
     std::unique_ptr<ControlPort> port_;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/input/input.h"
+#include "platform/render/render_device.h"
 #include "platform/render/screen.h"
 
 namespace smile {
@@ -23,35 +24,22 @@ std::string KeyName(SDL_Keycode key) {
 
 }  // namespace
 
-SdlEventPump::SdlEventPump(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
-    UpdateSize();
-}
-
 bool SdlEventPump::Pump() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
     return open_;
 }
 
-void SdlEventPump::UpdateSize() {
-    int w = 0, h = 0, dw = 0, dh = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    SDL_GetRendererOutputSize(renderer_, &dw, &dh);
-    if (w <= 0 || dw <= 0) return;
-    pixelRatio_ = static_cast<float>(dw) / static_cast<float>(w);
-    if (dw != Screen::width() || dh != Screen::height()) Screen::SetSize(dw, dh);
-}
-
 void SdlEventPump::Handle(const SDL_Event& e) {
-    auto toScreen = [this](int x, int y) {
-        return Screen::FromTopLeft(Vector2{static_cast<float>(x), static_cast<float>(y)} * pixelRatio_);
+    const float scale = device_.pixelsPerPoint();
+    auto toScreen = [scale](int x, int y) {
+        return Screen::FromTopLeft(Vector2{static_cast<float>(x), static_cast<float>(y)} * scale);
     };
     switch (e.type) {
         case SDL_QUIT:
             open_ = false;
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
                 // The press will never see its release: cancel it rather than click.
                 mouseDown_ = false;

@@ -1,29 +1,26 @@
 #pragma once
 // Turns the window's SDL events into engine input: the left mouse button is finger 0,
-// window pixels (top-left) become screen pixels (bottom-left, drawable size), keys go by
-// lower-case name with Escape (and Android's back) as "escape", and a resize sets the
-// screen size.
-struct SDL_Window;
-struct SDL_Renderer;
+// window points (top-left) become screen pixels (bottom-left, drawable size, so high-DPI
+// screens scale), keys go by lower-case name with Escape (and Android's back) as "escape".
+// The device follows window resizes itself and sets the screen size.
 union SDL_Event;
+
+namespace engine {
+class RenderDevice;
+}
 
 namespace smile {
 
 class SdlEventPump {
 public:
-    SdlEventPump(SDL_Window* window, SDL_Renderer* renderer);
+    explicit SdlEventPump(engine::RenderDevice& device) : device_(device) {}
     // Handles every pending event; false once the window was closed.
     bool Pump();
-    // Drawable pixels per window pixel.
-    float pixelRatio() const { return pixelRatio_; }
 
 private:
     void Handle(const SDL_Event& e);
-    void UpdateSize();
 
-    SDL_Window* window_;
-    SDL_Renderer* renderer_;
-    float pixelRatio_ = 1;
+    engine::RenderDevice& device_;
     bool mouseDown_ = false;
     bool open_ = true;
 };

@@ -26,7 +26,7 @@ void BuildCamera() {
 void BuildCanvas() {
     GameObject* g = GameObject::Create("Canvas");
     g->AddComponent<Canvas>();
-    ui::Panel("background", g, {900, 1100}, {0, 80}, palette::plate, 0.1f)->raycastTarget = false;
+    ui::Panel("background", g, {900, 1100}, {0, 80}, palette::plate, 0.1f, false)->raycastTarget = false;
     ui::Picture("smile", g, Sprite::Emoji("😊"), {420, 420}, {0, 220});
     ui::Label("title", g, "Smile Link", 120, palette::ink, {860, 180}, {0, -200})->bold = true;
     ui::Label("subtitle", g, "connect the pairs", 60, palette::softInk, {860, 120}, {0, -340});

@@ -17,7 +17,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.remoteConfig, "rc.json");
-    EXPECT_EQ(o.ads, "nofill");
+    EXPECT_EQ(o.ads, engine::AdMode::NoFill);
     EXPECT_EQ(o.branches, (std::vector<std::pair<std::string, int>>{{"meta", 5}, {"mapTest", 3}}));
 }
 

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "platform/core/world_hook.h"
 #include "platform/sdk/remote_config.h"
+#include "platform/sdk/simulated_ad_overlay.h"
 #include "platform/sdk/simulated_analytics_sdk.h"
 #include "platform/sdk/simulated_mediation_sdk.h"
 #include "platform/sdk/simulated_publisher_sdk.h"
@@ -58,6 +60,13 @@ Services& Current() {
     return services;
 }
 
+// Every use of the SDKs keeps the demo overlay following the current world.
+Services& Live() {
+    static WorldHook overlay(&World::onFrameStart, [] { SimulatedAdOverlay::Sync(); });
+    overlay.Ensure();
+    return Current();
+}
+
 }  // namespace
 
 CallbackQueue& Sdks::Callbacks() {
@@ -65,15 +74,16 @@ CallbackQueue& Sdks::Callbacks() {
     return queue;
 }
 
-PublisherSdk& Sdks::Publisher() { return *Current().publisher; }
-MediationSdk& Sdks::Mediation() { return *Current().mediation; }
-SocialSdk& Sdks::Social() { return *Current().social; }
-AnalyticsSdk& Sdks::Analytics() { return *Current().analytics; }
-SimulatedMediationSdk* Sdks::SimulatedAds() { return Current().simulatedAds; }
+PublisherSdk& Sdks::Publisher() { return *Live().publisher; }
+MediationSdk& Sdks::Mediation() { return *Live().mediation; }
+SocialSdk& Sdks::Social() { return *Live().social; }
+AnalyticsSdk& Sdks::Analytics() { return *Live().analytics; }
+SimulatedMediationSdk* Sdks::SimulatedAds() { return Live().simulatedAds; }
 SimulatedPublisherSdk* Sdks::SimulatedPublisher() { return Current().simulatedPublisher; }
 
 void Sdks::UseSimulated(AdMode mode, const std::string& remoteConfigPath) {
     Replace(MakeSimulated(mode, remoteConfigPath));
+    Live();
 }
 
 Sdks::Scripted Sdks::UseScripted() {

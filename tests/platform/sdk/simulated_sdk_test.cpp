@@ -25,6 +25,8 @@ constexpr float kFrame = 1.f / 60;
 
 class SimulatedSdkTest : public ::testing::Test {
 protected:
+    // Leaves the default services behind for whatever runs next.
+    void TearDown() override { Sdks::UseSimulated(AdMode::Instant, ""); }
     World world;
     SdkRecorder rec;
 

@@ -16,7 +16,7 @@ namespace {
 const ContentLoader::HasGlyph kAnyGlyph = [](const std::string&) { return true; };
 
 json PairLevel(std::vector<std::string> left, std::vector<std::string> right) {
-    return {{"type", "LevelManager"}, {"columns", {left, right}}};
+    return {{"type", "LevelManager"}, {"columns", json::array({left, right})}};
 }
 
 // The smallest document the loader accepts: every list, three family levels.

@@ -8,7 +8,7 @@ ObjectRef<AlbomScript> AlbomScript::_instance;
 int AlbomScript::currentSkin = 0;
 
 namespace {
-const bool registered = Statics::OnReset([] { AlbomScript::currentSkin = 0; });
+[[maybe_unused]] const bool kResetOnLaunch = Statics::OnReset([] { AlbomScript::currentSkin = 0; });
 }
 
 }  // namespace smile

@@ -69,8 +69,9 @@ void MainManager::Awake() {
 
 // ---------------------------------------------------------------- branches and gates
 
-int MainManager::MetaBranch() const { return hasMeta->SetMeta(); }
-int MainManager::BonusBranch() const { return BonusAbTest->SetMeta(); }
+// A branch whose holder is not in the scene keeps its default, 0.
+int MainManager::MetaBranch() const { return hasMeta ? hasMeta->SetMeta() : 0; }
+int MainManager::BonusBranch() const { return BonusAbTest ? BonusAbTest->SetMeta() : 0; }
 
 bool MainManager::IsMetaOpen() const { return _activatorMeta && _activatorMeta->IsMeta; }
 

@@ -9,7 +9,7 @@ bool ShopScript::needTutor = false;
 bool ShopScript::popUpClosed = false;
 
 namespace {
-const bool registered = Statics::OnReset([] {
+[[maybe_unused]] const bool kResetOnLaunch = Statics::OnReset([] {
     ShopScript::needTutor = false;
     ShopScript::popUpClosed = false;
 });

@@ -12,7 +12,7 @@ namespace smile {
 bool StatusOld::morethan100 = false;
 
 namespace {
-const bool registered = Statics::OnReset([] { StatusOld::morethan100 = false; });
+[[maybe_unused]] const bool kResetOnLaunch = Statics::OnReset([] { StatusOld::morethan100 = false; });
 
 int TitleRise(int title) {
     if (title <= 1) return 10;

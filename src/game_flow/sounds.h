@@ -13,6 +13,7 @@ public:
     ENGINE_COMPONENT(Sounds)
 
     static ObjectRef<Sounds> _instance;
+    static bool soundOn;  // the player's sound switch, set from "Sound" at the game start
 
     void Awake() override;
     void PlayWin();

@@ -41,7 +41,8 @@ GameObject* FullScreen(const char* name, GameObject* parent, Color color) {
 
 Image* Panel(GameObject* g, Color color, float radius = 0.15f) {
     auto* image = g->AddComponent<Image>();
-    image->sprite = Sprite::Shape(ShapeKind::RoundedRect, {1, 1}, radius);
+    // The sprite takes the rect's proportions, so its corners stay round.
+    image->sprite = Sprite::Shape(ShapeKind::RoundedRect, g->GetComponent<RectTransform>()->size(), radius);
     image->color = color;
     return image;
 }
@@ -68,7 +69,7 @@ GameObject* CloseButton(GameObject* parent) {
     g->AddComponent<Button>()->onClick.Add({g, "CloseAd"}, [] {
         if (auto* ads = Sdks::SimulatedAds()) ads->CloseAd();
     });
-    Label("label", g, "✕", 70, kInk, {150, 150});
+    Label("label", g, "✖️", 64, kInk, {150, 150});
     return g;
 }
 
@@ -107,7 +108,7 @@ SimulatedAdOverlay* SimulatedAdOverlay::Build() {
     o->banner_ = banner;
 
     GameObject* promo = Node("crossPromo", root, {0, 0}, {0, 0}, {0, 0}, {240, 240}, {30, 190});
-    Panel(promo, Color::white(), 0.2f);
+    Panel(promo, Color::white(), 0.2f)->raycastTarget = false;  // a picture only; presses reach the game
     Label("label", promo, "🎮\nMore games", 36, kInk, {220, 220});
     o->crossPromo_ = promo;
 
@@ -158,7 +159,7 @@ void SimulatedAdOverlay::Refresh(const SimulatedMediationSdk& ads, const Simulat
 void SimulatedAdOverlay::RefreshInterstitial(const SimulatedMediationSdk& ads, bool shown) {
     Show(interstitial_, shown);
     if (!shown) return;
-    const int left = static_cast<int>(std::ceil(ads.secondsLeft()));
+    const int left = static_cast<int>(std::ceil(ads.secondsLeft() - 0.01f));  // 2.00001 reads as 2
     SetText(countdownText_, left > 0 ? "Close in " + std::to_string(left) : "");
     Show(interstitialClose_, left == 0);
 }
@@ -168,8 +169,8 @@ void SimulatedAdOverlay::RefreshVideo(const SimulatedMediationSdk& ads, bool sho
     if (!shown) return;
     const float left = ads.secondsLeft();
     if (Image* bar = videoProgress_.get()) bar->SetFillAmount(1 - left / SimulatedMediationSdk::RewardedVideoLength);
-    SetText(videoText_, ads.rewardEarned() ? "Reward earned ✓"
-                                           : "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s");
+    SetText(videoText_, ads.rewardEarned() ? "Reward earned ✅"
+                                           : "Reward in " + std::to_string(static_cast<int>(std::ceil(left - 0.01f))) + " s");
 }
 
 }  // namespace engine

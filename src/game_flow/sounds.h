@@ -1,7 +1,7 @@
 #pragma once
 // The win and fail sounds the line levels play as they judge lines. For now this is only
-// the part the levels call: the clips, the pitch and the sound switch come with the sound
-// settings.
+// the part the levels and the game start use: the clips and their pitch come with the
+// sound settings.
 #include "platform/core/behaviour.h"
 #include "platform/core/object_ref.h"
 

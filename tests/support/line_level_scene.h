@@ -1,10 +1,9 @@
 #pragma once
-// A small scene for the line levels: camera, event system, the game flow object with its
-// field sets, pencil and buttons, and one level object. Pointer helpers press, move and lift
-// at slots (one frame each), the way a finger would.
+// A small scene for the line levels on a fresh launch (GameFixture): camera, event system,
+// the game flow object with its field sets, pencil and buttons, and one level object.
+// Pointer helpers press, move and lift at slots (one frame each), the way a finger would.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,31 +13,19 @@
 #include "levels_line/level_manager.h"
 #include "meta_game/activator_meta.h"
 #include "meta_game/has_meta.h"
-#include "platform/core/statics.h"
-#include "platform/core/world.h"
 #include "platform/input/event_system.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
-#include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/store/memory_prefs_store.h"
 #include "platform/store/player_prefs.h"
-#include "platform/time/random.h"
+#include "support/game_fixture.h"
 
-class LineLevelScene : public ::testing::Test {
+class LineLevelScene : public GameFixture {
 protected:
     using Columns = std::vector<std::vector<std::string>>;
 
-    LineLevelScene() {
-        engine::Statics::ResetAll();
-        engine::Input::Reset();
-        engine::PlayerPrefs::UseStore(std::make_unique<engine::MemoryPrefsStore>());
-        engine::Random::InitState(20240611u);
-        engine::Screen::SetSize(540, 960);
-        BuildScene();
-    }
-    ~LineLevelScene() override { engine::Input::Reset(); }
+    LineLevelScene() { BuildScene(); }
 
     // Starts a level with these emoji columns (aligned by pair) and runs its first frame.
     smile::LevelManager* StartLevel(const Columns& columns) {
@@ -88,7 +75,6 @@ protected:
     engine::Vector2 ScreenOf(const engine::GameObject* slot) const { return ScreenOf(slot->transform()->position()); }
     // A point between the columns, well away from every slot.
     engine::Vector2 Empty() const { return ScreenOf(engine::Vector3{-1.1f, 7.f, 0}); }
-    void Frame() { world.Step(1 / 60.f); }
     void Down(engine::Vector2 p) { engine::Input::PointerDown(0, p); Frame(); }
     void MoveTo(engine::Vector2 p) { engine::Input::PointerMove(0, p); Frame(); }
     void Up(engine::Vector2 p) { engine::Input::PointerUp(0, p); Frame(); }
@@ -107,7 +93,6 @@ protected:
         return line->GetComponent<engine::LineRenderer>()->startColor == engine::Color{0.8784f, 0.0862f, 0.0392f, 1};
     }
 
-    engine::World world;
     smile::MainManager* mm = nullptr;
     engine::GameObject* flow = nullptr;
 

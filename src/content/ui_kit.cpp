@@ -1,6 +1,7 @@
 #include "content/ui_kit.h"
 
 #include "content/palette.h"
+#include "platform/render/ui/shadow.h"
 
 namespace smile::ui {
 
@@ -20,14 +21,7 @@ GameObject* FullScreen(const std::string& name, GameObject* parent) {
 Image* Panel(const std::string& name, GameObject* parent, Vector2 size, Vector2 pos, Color color, float radius,
              bool shadow, Vector2 anchor) {
     GameObject* g = Node(name, parent, size, pos, anchor);
-    if (shadow) {
-        // The shadow is a child drawn first, offset down a little, so it moves with the panel.
-        GameObject* s = Node("shadow", g, size + Vector2{24, 24}, {8, -14});
-        auto* si = s->AddComponent<Image>();
-        si->sprite = Sprite::Shape(ShapeKind::SoftShadow, {1, 1}, radius);
-        si->color = palette::shadow;
-        si->raycastTarget = false;
-    }
+    if (shadow) g->AddComponent<Shadow>()->radius = radius;  // before the image, so drawn under it
     auto* image = g->AddComponent<Image>();
     image->sprite = Sprite::Shape(ShapeKind::RoundedRect, {1, 1}, radius);
     image->color = color;
@@ -59,19 +53,23 @@ Button* BigButton(const std::string& name, GameObject* parent, const std::string
                   Vector2 pos, const std::string& icon, Vector2 anchor) {
     Image* body = Panel(name, parent, size, pos, color, 0.5f, true, anchor);
     GameObject* g = body->gameObject();
+    auto* button = g->AddComponent<Button>();
+    button->targetGraphic = body;
     const float iconRoom = icon.empty() ? 0.f : size.y * 0.9f;
     Label("label", g, label, static_cast<int>(size.y * 0.42f), Color::white(), {size.x - iconRoom - 40, size.y},
           {iconRoom / 2, 0})->bold = true;
     if (!icon.empty())
         Picture("icon", g, Sprite::Emoji(icon), {size.y * 0.62f, size.y * 0.62f}, {-size.x / 2 + iconRoom * 0.75f, 0});
-    return g->AddComponent<Button>();
+    return button;
 }
 
 Button* RoundIconButton(const std::string& name, GameObject* parent, const std::string& emoji, float diameter,
                         Vector2 pos, Vector2 anchor) {
     Image* body = Panel(name, parent, {diameter, diameter}, pos, palette::plate, 0.5f, true, anchor);
+    auto* button = body->gameObject()->AddComponent<Button>();
+    button->targetGraphic = body;
     Picture("icon", body->gameObject(), Sprite::Emoji(emoji), {diameter * 0.56f, diameter * 0.56f});
-    return body->gameObject()->AddComponent<Button>();
+    return button;
 }
 
 Image* Bar(const std::string& name, GameObject* parent, Vector2 size, Vector2 pos, Color fill, Color track,

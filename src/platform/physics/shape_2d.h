@@ -15,11 +15,6 @@ public:
     // Fewer than three points encloses nothing but still touches along its edge.
     static Shape2D Polygon(std::vector<Vector2> points);
 
-    bool isCircle() const { return circle_; }
-    Vector2 center() const { return center_; }
-    float radius() const { return radius_; }
-    const std::vector<Vector2>& points() const { return points_; }
-
     // Points on the boundary count as inside.
     bool Contains(Vector2 p) const;
     // Touching counts as overlapping.

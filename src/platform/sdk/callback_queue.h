@@ -19,7 +19,8 @@ public:
     // `delaySeconds` of unscaled time from now (ads keep time while the game is paused).
     // Callbacks due in the same frame run in order of due time, then of posting.
     void Post(std::function<void()> fn, float delaySeconds = 0);
-    // Raises `event` with copies of `values` as Post would run it.
+    // Raises `event` with copies of `values` as Post would run it. The event must live
+    // until then; Clear() before its owner goes.
     template <class... Args, class... Values>
     void Raise(const Event<Args...>& event, Values... values) {
         Post([&event, values...] { event.Invoke(values...); });
@@ -29,7 +30,6 @@ public:
     void Pump();
     // Drops everything pending (the SDK objects it refers to are being replaced).
     void Clear();
-    std::size_t pending() const { return entries_.size(); }
 
 private:
     struct Entry {

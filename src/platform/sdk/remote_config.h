@@ -17,7 +17,6 @@ public:
     static RemoteConfig Parse(const std::string& text, const std::string& sourceName);
 
     int GetInt(const std::string& key, int defaultValue) const;
-    bool HasKey(const std::string& key) const { return values_.contains(key); }
     // The logged problems, by key.
     const std::vector<std::string>& problems() const { return problems_; }
 

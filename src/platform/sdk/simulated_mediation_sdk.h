@@ -46,7 +46,6 @@ public:
     // Seconds until the interstitial can be closed, or until the video pays; 0 after.
     float secondsLeft() const;
     bool rewardEarned() const { return rewardEarned_; }
-    const std::string& placement() const { return placement_.placementName; }
     // The player's close button: an interstitial only after its countdown; a video at any
     // time, paying nothing when closed before its end. Returns whether it closed.
     bool CloseAd();

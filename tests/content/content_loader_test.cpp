@@ -3,10 +3,12 @@
 #include <functional>
 #include <string>
 
+#include <SDL2/SDL_ttf.h>
 #include <nlohmann/json.hpp>
 
 #include "content/content_error.h"
 #include "content/content_loader.h"
+#include "platform/render/emoji_font.h"
 
 using namespace smile;
 using nlohmann::json;
@@ -135,4 +137,16 @@ TEST(ContentLoader, ShippedLevelsRiseGently) {
     while (firstThree < levels.size() && levels[firstThree].columns.size() == 2) ++firstThree;
     EXPECT_GE(firstThree, 20u);
     EXPECT_EQ(levels[firstThree].columns[0].size(), 3u);  // the first three-column level is small
+}
+
+// Every emoji of the shipped levels has a picture in the colour emoji font.
+TEST(ContentLoader, ShippedLevelsHaveEveryGlyph) {
+    ASSERT_EQ(TTF_Init(), 0);
+    {
+        engine::EmojiFont font;
+        if (!font.loaded()) GTEST_SKIP() << "no emoji font installed";
+        EXPECT_NO_THROW(ContentLoader::LoadLevels(std::string(SMILE_DATA_DIR) + "/levels.json",
+                                                  [&](const std::string& e) { return font.Has(e); }));
+    }
+    TTF_Quit();
 }

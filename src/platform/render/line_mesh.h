@@ -1,8 +1,8 @@
 #pragma once
 // Triangulates thick polylines in device pixels: one quad per segment, round (or bevelled)
-// outer corners with the inner side meeting at the miter point, round caps. Across the
-// stroke u runs 0 → 1 (left → right edge), so an anti-aliasing profile texture fades both
-// edges; caps and corners fade the same way from their centres.
+// outer corners with the inner side meeting at the miter point, round caps. Every outer
+// edge gets a one-pixel feather fading to transparent, so strokes are smooth without a
+// texture (which software rasterisers fill several times slower).
 #include <vector>
 
 #include "platform/render/render_device.h"
@@ -27,13 +27,25 @@ public:
     std::vector<int> indices;
 
 private:
-    int Add(Vector2 position, Color color, float u);
-    void Quad(int l0, int r0, int l1, int r1);
-    // A fan of triangles from `centre` round an arc of `sweep` radians starting at `from`.
-    void Fan(const StrokePoint& centre, float from, float sweep, int segments);
-    void Cap(const StrokePoint& p, Vector2 normal, int extra);
-    // Joins at points[i]; returns the new left/right vertices of the next segment's start.
-    void Corner(const StrokePoint& p, Vector2 d0, Vector2 d1, float reach, int extra, int& left, int& right);
+    // A cross-section of the stroke: feather, edge, edge, feather, from left to right.
+    struct Section {
+        int outerLeft, left, right, outerRight;
+    };
+    int Add(Vector2 position, Color color);
+    Section Across(const StrokePoint& p, Vector2 normal);
+    Section Lerp(const Section& a, const Section& b, float t);
+    void Band(int a0, int a1, int b0, int b1);
+    // `fromCentre` / `toCentre`: a cap's centre vertex lying on that end's edge (or -1); the
+    // quad is fanned from it, so no triangle edge runs past a vertex (a T-junction leaves
+    // pinholes in a software rasteriser).
+    void Quad(const Section& from, const Section& to, int fromCentre = -1, int toCentre = -1);
+    void CoreBand(const Section& a, const Section& b, int aCentre, int bCentre);
+    // A feathered fan round an arc of `sweep` radians starting at angle `from`; returns its centre.
+    int Fan(const StrokePoint& centre, float from, float sweep, int segments);
+    int Cap(const StrokePoint& p, Vector2 normal, int extra);
+    // Ends the segment arriving at p along d0 and returns the section leaving along d1.
+    Section Corner(const StrokePoint& p, Vector2 d0, Vector2 d1, float reach, int extra, const Section& arriving,
+                   int arrivingCentre);
 };
 
 }  // namespace engine

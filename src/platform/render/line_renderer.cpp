@@ -11,8 +11,6 @@ namespace engine {
 
 namespace {
 
-// Half a pixel more on each side, faded by the profile texture: smooth edges.
-constexpr float kFringe = 0.5f;
 constexpr float kDashOn = 0.5f;  // share of a pattern period that is drawn
 
 // Scratch reused by every line each frame.
@@ -104,7 +102,7 @@ void LineRenderer::Draw(RenderDevice& device, const Camera& camera) const {
     for (std::size_t i = 0; i < s.points.size(); ++i) {
         const float t = total > 0 ? s.distance[i] / total : 0;
         const float width = widthMultiplier * Lerp(startWidth, endWidth, t) * ppu;
-        s.points[i].halfWidth = std::max(width, 1.f) * 0.5f + kFringe;
+        s.points[i].halfWidth = std::max(width, 1.f) * 0.5f;
         s.points[i].color = Color::Lerp(startColor, endColor, t);
         widest = std::max(widest, width);
     }
@@ -125,9 +123,7 @@ void LineRenderer::Draw(RenderDevice& device, const Camera& camera) const {
     } else {
         for (float at = period * 0.5f; at <= total; at += period) s.mesh.AppendDot(At(s, at), 2 * numCapVertices + 2);
     }
-    // One profile for the whole line, as wide as its average stroke (fringes included).
-    const float across = s.points.front().halfWidth + s.points.back().halfWidth;
-    device.DrawGeometry(device.LineTexture(static_cast<int>(std::lround(across))), s.mesh.vertices, s.mesh.indices);
+    device.DrawGeometry(nullptr, s.mesh.vertices, s.mesh.indices);
 }
 
 }  // namespace engine

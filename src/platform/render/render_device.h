@@ -63,9 +63,6 @@ public:
     virtual const Texture* TextTexture(const std::string& utf8, const TextStyle& style) = 0;
     // Does the emoji font have a glyph for this text? (content validation)
     virtual bool HasEmoji(const std::string& utf8) = 0;
-    // Anti-aliasing profile for a stroke `pixelWidth` wide (line renderers): a one-texel-high
-    // white strip whose ends fade over about a pixel; map u = 0 → 1 across the stroke.
-    virtual const Texture* LineTexture(int /*pixelWidth*/) { return nullptr; }
     // Output pixels per window point (2 on a high-DPI screen; 1 headless): mouse and touch
     // events come in points.
     virtual float pixelsPerPoint() const { return 1; }

@@ -36,19 +36,6 @@ void AppendBytes(std::string& key, const T& value) {
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-SurfacePtr LineProfile(int texels) {
-    SurfacePtr s = NewRgbaSurface(texels, 1);
-    if (!s) return s;
-    auto* px = static_cast<std::uint8_t*>(s->pixels);
-    for (int i = 0; i < texels; ++i) {
-        // Coverage of each texel by a stroke inset half a texel from both ends.
-        const float c = i + 0.5f, d = std::min(c, texels - c);
-        px[i * 4 + 0] = px[i * 4 + 1] = px[i * 4 + 2] = 255;
-        px[i * 4 + 3] = Byte(std::clamp(d, 0.f, 1.f));
-    }
-    return s;
-}
-
 }  // namespace
 
 std::vector<SdlRenderDevice*>& SdlRenderDevice::live() {
@@ -159,7 +146,6 @@ void SdlRenderDevice::SetSize(int w, int h) {
 void SdlRenderDevice::DropTextures() {
     sprites_.reset();
     texts_.reset();
-    lines_.reset();
 }
 
 void SdlRenderDevice::Resize(int w, int h) {
@@ -187,7 +173,8 @@ float SdlRenderDevice::pixelsPerPoint() const {
 const Texture* SdlRenderDevice::SpriteTexture(const Sprite& sprite) {
     if (!sprites_) sprites_ = std::make_unique<TextureCache>(renderer_, 0);
     if (sprite.kind == Sprite::Kind::Emoji) {
-        key_.assign("E");
+        key_.clear();
+        key_.push_back('E');
         key_.append(sprite.emoji);
         return sprites_->Get(key_, [&] {
             SurfacePtr s = emoji_->Has(sprite.emoji) ? emoji_->RenderSquare(sprite.emoji) : nullptr;
@@ -197,7 +184,8 @@ const Texture* SdlRenderDevice::SpriteTexture(const Sprite& sprite) {
     }
     if (sprite.kind == Sprite::Kind::Shape) {
         const ShapeParams params = ShapeParams::Of(sprite);
-        key_.assign("S");
+        key_.clear();
+        key_.push_back('S');
         AppendBytes(key_, params);
         return sprites_->Get(key_, [&] { return ShapeRasterizer::Rasterize(params); });
     }
@@ -223,14 +211,6 @@ const Texture* SdlRenderDevice::TextTexture(const std::string& utf8, const TextS
 
 bool SdlRenderDevice::HasEmoji(const std::string& utf8) { return emoji_->Has(utf8); }
 
-const Texture* SdlRenderDevice::LineTexture(int pixelWidth) {
-    if (!lines_) lines_ = std::make_unique<TextureCache>(renderer_, 0);
-    const int texels = std::clamp(pixelWidth, 2, 1024);
-    key_.clear();
-    AppendBytes(key_, texels);
-    return lines_->Get(key_, [&] { return LineProfile(texels); });
-}
-
 void SdlRenderDevice::Clear(Color c) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
@@ -251,6 +231,7 @@ void SdlRenderDevice::DrawGeometry(const Texture* texture, const std::vector<Ver
         sdlVertices_[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
     }
     if (texture) ApplyTint(texture, Color::white());  // the vertices carry the colour
+    else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured triangles blend by it
     SDL_RenderGeometry(renderer_, texture ? texture->sdl : nullptr, sdlVertices_.data(),
                        static_cast<int>(sdlVertices_.size()), indices.data(), static_cast<int>(indices.size()));
 }
@@ -324,6 +305,8 @@ bool SdlRenderDevice::ReadPixels(std::vector<std::uint8_t>& rgba) {
 bool SdlRenderDevice::SaveScreenshot(const std::string& pngPath) {
     std::vector<std::uint8_t> rgba;
     if (!ReadPixels(rgba)) return false;
+    // A screen has no transparency; blending rounds the frame's alpha a little below opaque.
+    for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     SurfacePtr frame(SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width_, height_, 32, width_ * 4,
                                                         SDL_PIXELFORMAT_RGBA32));
     if (!frame || IMG_SavePNG(frame.get(), pngPath.c_str()) != 0) {

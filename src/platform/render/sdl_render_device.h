@@ -32,7 +32,6 @@ public:
     const Texture* SpriteTexture(const Sprite& sprite) override;
     const Texture* TextTexture(const std::string& utf8, const TextStyle& style) override;
     bool HasEmoji(const std::string& utf8) override;
-    const Texture* LineTexture(int pixelWidth) override;
 
     void Clear(Color c) override;
     void DrawGeometry(const Texture* texture, const std::vector<Vertex>& vertices,
@@ -63,7 +62,7 @@ private:
 
     std::unique_ptr<EmojiFont> emoji_;
     std::unique_ptr<TextComposer> composer_;
-    std::unique_ptr<TextureCache> sprites_, texts_, lines_;
+    std::unique_ptr<TextureCache> sprites_, texts_;
     std::string key_;                    // reused lookup key
     std::vector<SDL_Vertex> sdlVertices_;  // reused conversion buffer
     std::vector<Vertex> quad_;

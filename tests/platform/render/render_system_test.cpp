@@ -76,6 +76,21 @@ TEST_F(RenderSystemTest, LineCoversItsSegmentWithItsEndColours) {
     EXPECT_LT(end.r, 40);
 }
 
+TEST_F(RenderSystemTest, TranslucentLineBlendsOverWhatIsBelow) {
+    Square("below", Color::green());
+    auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
+    line->SetPositions({{-4, 0, 0}, {4, 0, 0}});
+    line->SetColor(Color(1, 0, 0, 0.5f));
+    line->startWidth = line->endWidth = 0.5f;
+    Render();
+    for (int x : {30, 100}) {  // over the background, over the square
+        const Rgba p = At(x, 100);
+        EXPECT_NEAR(p.r, 128, 3) << x;
+        EXPECT_GT(p.a, 250) << x << ": blended, not written over";
+    }
+    EXPECT_NEAR(At(100, 100).g, 127, 3);
+}
+
 TEST_F(RenderSystemTest, LayerThenOrderThenHierarchyDecideWhatIsOnTop) {
     struct Case {
         const char *firstLayer, *secondLayer;

@@ -66,6 +66,7 @@ AudioClip ClipSynth::Chime(std::string name, const std::vector<float>& notesHz) 
 AudioClip ClipSynth::Buzz(std::string name, float fromHz, float toHz, Wave wave) {
     constexpr float kLength = 0.42f;
     constexpr float kCutoffHz = 900.f;
+    constexpr float kRelease = 0.1f;
     const float smoothing = 1.f - std::exp(-kTwoPi * kCutoffHz / kRate);
     std::vector<float> out = Silence(kLength);
     float phaseA = 0, phaseB = 0.3f, low1 = 0, low2 = 0;
@@ -77,7 +78,9 @@ AudioClip ClipSynth::Buzz(std::string name, float fromHz, float toHz, Wave wave)
         const float raw = 0.5f * (Oscillator(wave, phaseA) + Oscillator(wave, phaseB));
         low1 += smoothing * (raw - low1);  // two gentle poles take the edge off
         low2 += smoothing * (low1 - low2);
-        out[i] = low2 * Envelope(t, 0.015f, 0.22f);
+        // The buzz is still well audible at the end, so it eases out instead of stopping.
+        const float release = std::min(1.f, (kLength - t) / kRelease);
+        out[i] = low2 * Envelope(t, 0.015f, 0.22f) * release * release;
     }
     return Finish(std::move(name), std::move(out), 0.5f);
 }

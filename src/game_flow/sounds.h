@@ -1,8 +1,12 @@
 #pragma once
-// The win and fail sounds the line levels play as they judge lines. For now this is only
-// the part the levels and the game start use: the clips and their pitch come with the
-// sound settings.
+// The win and fail sounds the line levels play as they judge lines. Each list is played in
+// turn at a slightly random pitch, so a row of right lines never sounds like one clip.
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
 #include "platform/core/object_ref.h"
 
 namespace smile {
@@ -15,9 +19,25 @@ public:
     static ObjectRef<Sounds> _instance;
     static bool soundOn;  // the player's sound switch, set from "Sound" at the game start
 
+    // Clips of the bank (AudioSystem::Get().Clip), set by the scene.
+    std::vector<const AudioClip*> winSounds;
+    std::vector<const AudioClip*> failSounds;
+    ObjectRef<AudioSource> sc;
+    int winInx = 0;
+    int failIdx = 0;
+
     void Awake() override;
+    void Start() override;
     void PlayWin();
     void PlayFail();
+
+    void RemapReferences(const CloneMap& map) override { map.Remap(sc); }
+
+private:
+    bool Audible() const;
+    // Plays clips[next] and moves `next` on round the list.
+    void PlayNext(const std::vector<const AudioClip*>& clips, int& next);
+    void AnimateSoundSymbol() const;
 };
 
 }  // namespace smile

@@ -35,6 +35,7 @@ public:
     int progressBarTest = 0;
     int revardTest = 0;
     int soundTest = 0;
+    int skipTest = 0;  // remote "SkipRV": when the line levels offer the skip
     bool wasRevarded = false;
     bool closeRevarded = false;  // no rewarded video is on screen
     int googleTest = 0;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/video_script.h"
 #include "game_flow/input_controller.h"
 #include "game_flow/main_manager.h"
 #include "game_flow/sounds.h"
@@ -83,6 +84,8 @@ void LevelManager::Restart() {
     StartTutor();
     ActivateCurField();
     ended = false;
+    // In this branch the skip is offered only on a level being tried again.
+    if (VideoScript* ad = VideoScript::_instance; ad && ad->skipTest == 1) skipOn = true;
 }
 
 void LevelManager::Clear() {

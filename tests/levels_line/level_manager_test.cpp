@@ -394,3 +394,14 @@ TEST_F(LevelManagerTest, EveryJoinPlaysOneSoundPerLine) {
         ++plays;
     EXPECT_EQ(plays, 1 + 1 + 2);
 }
+
+TEST_F(LevelManagerTest, SkipOfferOnARetriedLevelOnlyInItsBranch) {
+    for (int skipTest : {0, 1, 2}) {
+        SCOPED_TRACE(skipTest);
+        smile::VideoScript::_instance->skipTest = skipTest;
+        LevelManager* lm = StartPairs(3);
+        EXPECT_FALSE(lm->skipOn);
+        lm->Restart();
+        EXPECT_EQ(lm->skipOn, skipTest == 1);
+    }
+}

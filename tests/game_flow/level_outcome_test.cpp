@@ -182,17 +182,45 @@ TEST_F(LevelOutcomeTest, AfterAnExtraIqAdTheNextButtonComesAndNoInterstitialFoll
 
 TEST_F(LevelOutcomeTest, BetweenLevelsInterstitialWaitsForItsSpacing) {
     mediation->interstitialReady = true;
-    mm->levelNumer = 3;
+    mm->levelNumer = 5;
     clock->AdvanceSeconds(20);
     mm->NextLevelAction();
     EXPECT_EQ(mediation->interstitialShows, 0);  // exactly 20 s is too early
-    EXPECT_EQ(mm->levelNumer, 4);
+    EXPECT_EQ(mm->levelNumer, 6);
 
     clock->AdvanceMillis(1);
+    mm->_activatorMeta->IsMeta = true;  // none while the meta-game is open
+    mm->NextLevelAction();
+    EXPECT_EQ(mediation->interstitialShows, 0);
+    EXPECT_EQ(mm->levelNumer, 7);
+
+    mm->_activatorMeta->IsMeta = false;
     mm->NextLevelAction();
     EXPECT_EQ(mediation->interstitialShows, 1);
     EXPECT_EQ(ad->interType, 6);
-    EXPECT_EQ(mm->levelNumer, 4);  // the ad front chooses the level when it closes
+    EXPECT_EQ(mm->levelNumer, 7);  // the ad front chooses the level when it closes
+}
+
+TEST_F(LevelOutcomeTest, InterstitialsPlacedAtTheOutcomeHoldItBack) {
+    ad->interstitialsWay = 1;
+    mediation->interstitialReady = true;
+    clock->AdvanceSeconds(21);
+    mm->Win(1.f, false);
+    EXPECT_EQ(ad->interType, 2);
+    EXPECT_EQ(mediation->interstitialShows, 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(kSaveLevel), 1);
+    Run(1.5f);
+    EXPECT_EQ(Stars(), 0);  // the ad front goes on with WinPost when the ad closes
+    mm->WinPost();
+    Run(1.1f);
+    EXPECT_EQ(Stars(), 10);
+
+    mediation->interstitialReady = true;
+    mm->Fail();
+    EXPECT_EQ(ad->interType, 1);
+    EXPECT_EQ(mediation->interstitialShows, 2);
+    Run(1.5f);
+    EXPECT_FALSE(mm->IsFail);
 }
 
 TEST_F(LevelOutcomeTest, EveryFifthLevelShowsTheMapBeforeTheCompletion) {

@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 PRESET ?= release
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build play test asan bench clean
+.PHONY: all deps build play test asan bench fuzz clean
 
 all: build
 
@@ -33,6 +33,12 @@ asan:
 
 bench: build
 	./build/$(PRESET)/bench/smile_bench
+
+# make fuzz: the libFuzzer targets (clang), FUZZ_SECONDS each; fails on any crash.
+FUZZ_SECONDS ?= 30
+fuzz: PACKAGES += clang libclang-rt-14-dev
+fuzz: deps
+	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) fuzz/run_fuzz.sh
 
 clean:
 	rm -rf build

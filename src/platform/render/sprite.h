@@ -10,12 +10,12 @@ namespace engine {
 enum class ShapeKind {
     None,
     Rect,          // plain filled rectangle
-    RoundedRect,   // `radius` in pixels of a 256-px-high texture, scaled with the sprite
+    RoundedRect,   // corners of `radius` (fraction of the shorter side); the texture takes the sprite's aspect
     Circle,
     Ring,          // `thickness` as a fraction of the radius
     Star,          // five points
     Heart,
-    SoftShadow,    // blurred rounded rectangle, for panel shadows
+    SoftShadow,    // blurred rounded rectangle filling the sprite, for panel shadows (`thickness` = blur)
 };
 
 struct Sprite {

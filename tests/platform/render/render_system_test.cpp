@@ -76,6 +76,20 @@ TEST_F(RenderSystemTest, LineCoversItsSegmentWithItsEndColours) {
     EXPECT_LT(end.r, 40);
 }
 
+TEST_F(RenderSystemTest, LocalLinePointsFollowTheirObject) {
+    GameObject* go = GameObject::Create("line");
+    go->transform()->SetLocalPosition({2, 1, 0});
+    auto* line = go->AddComponent<LineRenderer>();
+    line->useWorldSpace = false;
+    line->SetPositions({{-1, 0, 0}, {1, 0, 0}});  // world (1, 1) → (3, 1): pixels 120..160 at y 80
+    line->startWidth = line->endWidth = 0.25f;
+    Render();
+    EXPECT_FALSE(IsBackground(140, 80));
+    EXPECT_TRUE(IsBackground(100, 100));
+    EXPECT_TRUE(IsBackground(110, 80));
+    EXPECT_EQ(line->worldPositions(), (std::vector<Vector3>{{1, 1, 0}, {3, 1, 0}}));
+}
+
 TEST_F(RenderSystemTest, TranslucentLineBlendsOverWhatIsBelow) {
     Square("below", Color::green());
     auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();

@@ -57,6 +57,7 @@ void BuildPath(GameObject* map) {
 
 MapScript* BuildMap(GameObject* canvas) {
     GameObject* map = ui::FullScreen("map", canvas);
+    map->SetActive(false);  // wired before anything wakes
     map->AddComponent<Image>()->color = Color::FromBytes(120, 196, 255);  // a sky behind the path
 
     Image* marker = ui::Picture("marker", map, Sprite::Shape(ShapeKind::Circle), {190, 190});
@@ -79,7 +80,6 @@ MapScript* BuildMap(GameObject* canvas) {
     script->nextButton = next->gameObject();
     script->emojis = emojis;
     script->emojiStar = reward->gameObject();
-    map->SetActive(false);
     return script;
 }
 

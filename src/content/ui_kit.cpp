@@ -68,7 +68,7 @@ Button* RoundIconButton(const std::string& name, GameObject* parent, const std::
     Image* body = Panel(name, parent, {diameter, diameter}, pos, palette::plate, 0.5f, true, anchor);
     auto* button = body->gameObject()->AddComponent<Button>();
     button->targetGraphic = body;
-    Picture("icon", body->gameObject(), Sprite::Emoji(emoji), {diameter * 0.56f, diameter * 0.56f});
+    if (!emoji.empty()) Picture("icon", body->gameObject(), Sprite::Emoji(emoji), {diameter * 0.56f, diameter * 0.56f});
     return button;
 }
 

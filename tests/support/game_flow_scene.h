@@ -14,6 +14,7 @@
 #include "game_flow/fon_colors_script.h"
 #include "game_flow/i_level_restart.h"
 #include "game_flow/main_manager.h"
+#include "content/map_prefab.h"
 #include "game_flow/map_script.h"
 #include "game_flow/star_count.h"
 #include "game_flow/status_old.h"
@@ -202,8 +203,8 @@ private:
         mm->noInternetConnectionPanel = Panel("noInternetConnectionPanel");
         mm->progressBar = Panel("progressBar");
         mm->noTouchPlash = Panel("noTouchPlash");
-        mm->map = Panel("map");
-        mm->map->AddComponent<smile::MapScript>();
+        mm->map = smile::BuildMap(canvas_)->gameObject();
+        smile::BuildMapEmojis(flow);
         mm->ArrowO = Panel("ArrowO");
         mm->SoundSymbol = Panel("SoundSymbol");
         mm->shop = Panel("shop");

@@ -1,0 +1,60 @@
+#include "content/rating_prefab.h"
+
+#include <string>
+
+#include "content/palette.h"
+#include "content/ui_kit.h"
+#include "game_flow/tap_star.h"
+#include "game_flow/thank_you.h"
+
+namespace smile {
+namespace {
+using namespace engine;
+
+GameObject* BuildThankYou(GameObject* canvas) {
+    GameObject* dim = ui::FullScreen("thanksYou", canvas);
+    dim->SetActive(false);  // wired before anything wakes
+    dim->AddComponent<Image>()->color = palette::dim;
+    Image* card = ui::Panel("card", dim, {860, 640}, {0, 60}, palette::plate);
+    ui::Picture("heart", card->gameObject(), Sprite::Emoji("💖"), {170, 170}, {0, 170});
+    ui::Label("title", card->gameObject(), "Thank you!", 80, palette::ink, {780, 110}, {0, 20})->bold = true;
+    ui::Label("note", card->gameObject(), "We'll keep making it better.", 46, palette::softInk, {780, 90}, {0, -80});
+    auto* thanks = dim->AddComponent<ThankYou>();
+    Button* close = ui::BigButton("closeButton", card->gameObject(), "CONTINUE", palette::green, {480, 130}, {0, -210});
+    close->onClick.Add({thanks, "RatingClose"}, [thanks] { thanks->RatingClose(); });
+    return dim;
+}
+
+}  // namespace
+
+GameObject* BuildRatingPanel(GameObject* canvas) {
+    GameObject* panel = ui::FullScreen("ratingPanel", canvas);
+    panel->SetActive(false);  // wired before anything wakes
+    panel->AddComponent<Image>()->color = palette::dim;
+    Image* card = ui::Panel("card", panel, {900, 760}, {0, 60}, palette::plate);
+    GameObject* c = card->gameObject();
+    ui::Label("title", c, "Enjoying the game?", 70, palette::ink, {820, 100}, {0, 260})->bold = true;
+    ui::Label("note", c, "Tap a star to rate it", 46, palette::softInk, {820, 80}, {0, 170});
+
+    auto* tap = panel->AddComponent<TapStar>();
+    for (int i = 0; i < 5; ++i) {
+        const Vector2 at{(static_cast<float>(i) - 2) * 160, 30};
+        Button* star = ui::RoundIconButton("star" + std::to_string(i + 1), c, "", 140, at, {0.5f, 0.5f});
+        star->gameObject()->GetComponent<Image>()->color = palette::barTrack;
+        // Child 0 is the filled picture the rating lights up.
+        GameObject* filled = ui::Picture("filled", star->gameObject(), Sprite::Emoji("⭐"), {110, 110})->gameObject();
+        filled->SetActive(false);
+        star->onClick.Add({tap, "Tap"}, [tap, i] { tap->Tap(i + 1); });
+        tap->stars[static_cast<std::size_t>(i)] = star->gameObject();
+    }
+    Button* rate = ui::BigButton("RateButton", c, "RATE", palette::green, {480, 130}, {0, -150});
+    rate->onClick.Add({tap, "RateMe"}, [tap] { tap->RateMe(); });
+    tap->RateButton = rate->gameObject();
+    Button* close = ui::RoundIconButton("closeButton", c, "✖️", 100, {-70, -70}, {1, 1});
+    close->onClick.Add({tap, "Close"}, [tap] { tap->Close(); });
+
+    tap->thanksYou = BuildThankYou(canvas);
+    return panel;
+}
+
+}  // namespace smile

@@ -84,12 +84,12 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::Draw(RenderDevice& device, const Camera& camera) const {
     if (particles_.empty() || sprite.empty()) return;
-    const Texture* texture = device.SpriteTexture(sprite);
-    if (!texture) return;
     const Camera::View view = camera.view();
     const float ppu = view.pixelsPerUnit();
     // The particle's size is its height; the width follows the sprite's shape.
     const float aspect = sprite.size.y > 0 ? sprite.size.x / sprite.size.y : 1;
+    const Texture* texture = device.SpriteTextureAt(sprite, startSizeMax * ppu * std::max(aspect, 1.f));
+    if (!texture) return;
     const Rect uv{sprite.uv.x, 1 - sprite.uv.y - sprite.uv.height, sprite.uv.width, sprite.uv.height};
     const Vector2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height},
                             {uv.x, uv.y + uv.height}};

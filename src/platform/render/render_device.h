@@ -60,6 +60,10 @@ public:
     // Textures are cached by content and owned by the device; a pointer stays good until
     // the next Resize (texts: until the cache bound evicts it, so use it in the same frame).
     virtual const Texture* SpriteTexture(const Sprite& sprite) = 0;   // emoji glyph or shape
+    // The same for a picture whose longer side spans `drawnPixels` on screen when drawn whole:
+    // a copy shrunk in advance, since a texture drawn at a fraction of its size aliases
+    // (renderers sample, they do not average).
+    virtual const Texture* SpriteTextureAt(const Sprite& sprite, float /*drawnPixels*/) { return SpriteTexture(sprite); }
     virtual const Texture* TextTexture(const std::string& utf8, const TextStyle& style) = 0;
     // Does the emoji font have a glyph for this text? (content validation)
     virtual bool HasEmoji(const std::string& utf8) = 0;

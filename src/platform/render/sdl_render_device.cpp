@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kTextCacheEntries = 256;
+constexpr int kMaxShrink = 5;  // halvings of a sprite picture
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 
@@ -170,10 +171,10 @@ float SdlRenderDevice::pixelsPerPoint() const {
     return pointsW > 0 ? static_cast<float>(width_) / pointsW : 1.f;
 }
 
-const Texture* SdlRenderDevice::SpriteTexture(const Sprite& sprite) {
+const Texture* SdlRenderDevice::BaseTexture(const Sprite& sprite) {
     if (!sprites_) sprites_ = std::make_unique<TextureCache>(renderer_, 0);
+    key_.clear();
     if (sprite.kind == Sprite::Kind::Emoji) {
-        key_.clear();
         key_.push_back('E');
         key_.append(sprite.emoji);
         return sprites_->Get(key_, [&] {
@@ -184,12 +185,32 @@ const Texture* SdlRenderDevice::SpriteTexture(const Sprite& sprite) {
     }
     if (sprite.kind == Sprite::Kind::Shape) {
         const ShapeParams params = ShapeParams::Of(sprite);
-        key_.clear();
         key_.push_back('S');
         AppendBytes(key_, params);
         return sprites_->Get(key_, [&] { return ShapeRasterizer::Rasterize(params); });
     }
     return nullptr;
+}
+
+SurfacePtr SdlRenderDevice::Shrunk(const Sprite& sprite, const Texture& base, int level) const {
+    if (sprite.kind == Sprite::Kind::Shape)
+        return ShapeRasterizer::Rasterize(ShapeParams::Of(sprite), ShapeRasterizer::kShortSide >> level);
+    SurfacePtr full = emoji_->RenderSquare(sprite.emoji);
+    SurfacePtr small = NewRgbaSurface(std::max(1, base.width >> level), std::max(1, base.height >> level));
+    if (full && small) ResampleInto(*full, *small, {0, 0, small->w, small->h});
+    return small;
+}
+
+const Texture* SdlRenderDevice::SpriteTextureAt(const Sprite& sprite, float drawnPixels) {
+    const Texture* base = BaseTexture(sprite);
+    if (!base || drawnPixels <= 0) return base;
+    // Halve while the copy stays at least as big as drawn: filtering then never skips texels.
+    const int longer = std::max(base->width, base->height);
+    int level = 0;
+    while (level < kMaxShrink && static_cast<float>(longer >> (level + 1)) >= drawnPixels) ++level;
+    if (level == 0) return base;
+    key_.push_back(static_cast<char>('0' + level));
+    return sprites_->Get(key_, [&] { return Shrunk(sprite, *base, level); });
 }
 
 const Texture* SdlRenderDevice::TextTexture(const std::string& utf8, const TextStyle& style) {

@@ -29,7 +29,8 @@ public:
     void Resize(int w, int h) override;
     float pixelsPerPoint() const override;
 
-    const Texture* SpriteTexture(const Sprite& sprite) override;
+    const Texture* SpriteTexture(const Sprite& sprite) override { return BaseTexture(sprite); }
+    const Texture* SpriteTextureAt(const Sprite& sprite, float drawnPixels) override;
     const Texture* TextTexture(const std::string& utf8, const TextStyle& style) override;
     bool HasEmoji(const std::string& utf8) override;
 
@@ -52,6 +53,9 @@ private:
     void SetSize(int w, int h);
     void DropTextures();
     void ApplyTint(const Texture* texture, Color tint);
+    // The full-size picture; leaves its cache key in key_.
+    const Texture* BaseTexture(const Sprite& sprite);
+    SurfacePtr Shrunk(const Sprite& sprite, const Texture& base, int level) const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

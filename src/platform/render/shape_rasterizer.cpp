@@ -121,10 +121,11 @@ ShapeParams ShapeParams::Of(const Sprite& sprite) {
     return p;
 }
 
-SurfacePtr ShapeRasterizer::Rasterize(const ShapeParams& params) {
+SurfacePtr ShapeRasterizer::Rasterize(const ShapeParams& params, int shortSide) {
     const float a = params.aspect;
-    const int w = a >= 1 ? std::min(kLongSideMax, static_cast<int>(std::lround(kShortSide * a))) : kShortSide;
-    const int h = a >= 1 ? kShortSide : std::min(kLongSideMax, static_cast<int>(std::lround(kShortSide / a)));
+    shortSide = std::max(shortSide, 4);
+    const int w = a >= 1 ? std::min(kLongSideMax, static_cast<int>(std::lround(shortSide * a))) : shortSide;
+    const int h = a >= 1 ? shortSide : std::min(kLongSideMax, static_cast<int>(std::lround(shortSide / a)));
     SurfacePtr surface = NewRgbaSurface(w, h);
     if (!surface) return nullptr;
     Field field{params, static_cast<float>(w), static_cast<float>(h), {}};

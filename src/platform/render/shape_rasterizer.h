@@ -22,7 +22,8 @@ public:
     static constexpr int kShortSide = 256;  // texels on the shorter side
     static constexpr int kLongSideMax = 2048;
 
-    static SurfacePtr Rasterize(const ShapeParams& params);
+    // `shortSide` texels on the shorter side (smaller for shapes drawn small).
+    static SurfacePtr Rasterize(const ShapeParams& params, int shortSide = kShortSide);
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/render/sprite_renderer.h"
 
+#include <algorithm>
+
 #include "platform/core/transform.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_device.h"
@@ -44,14 +46,17 @@ float SpriteRenderer::boundsExtent() const { return worldSize().magnitude() * 0.
 
 void SpriteRenderer::Draw(RenderDevice& device, const Camera& camera) const {
     if (sprite.empty() || color.a <= 0) return;
-    const Texture* texture = device.SpriteTexture(sprite);
-    if (!texture) return;
     Vector3 local[4];
     LocalCorners(*this, local);
     const Matrix4x4 toWorld = transform()->localToWorldMatrix();
     const Camera::View view = camera.view();
     Vector2 corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = view.ToDevice(toWorld.MultiplyPoint(local[i]));
+    // How big the whole picture (not just its uv crop) appears on screen.
+    const float across = Vector2::Distance(corners[0], corners[1]) / std::max(sprite.uv.width, 1e-3f);
+    const float down = Vector2::Distance(corners[0], corners[3]) / std::max(sprite.uv.height, 1e-3f);
+    const Texture* texture = device.SpriteTextureAt(sprite, std::max(across, down));
+    if (!texture) return;
     // Sprite uv runs from the bottom-left, the device's from the top-left.
     const Rect uv{sprite.uv.x, 1 - sprite.uv.y - sprite.uv.height, sprite.uv.width, sprite.uv.height};
     device.DrawQuad(texture, corners, uv, color);

@@ -71,6 +71,14 @@ TEST_F(RenderDeviceTest, SpriteTexturesAreMadeOnceAndShared) {
     EXPECT_EQ(ring->width, 2 * ring->height);
     EXPECT_EQ(device->SpriteTexture(Sprite::Shape(ShapeKind::Ring, {4, 2})), ring);
     EXPECT_EQ(device->SpriteTexture(Sprite{}), nullptr);
+
+    // Drawn small, a shrunk copy at least as big as drawn; drawn large, the picture itself.
+    const Texture* small = device->SpriteTextureAt(Sprite::Emoji("🐶"), 40);
+    ASSERT_NE(small, nullptr);
+    EXPECT_GE(small->width, 40);
+    EXPECT_LT(small->width, 80);
+    EXPECT_EQ(device->SpriteTextureAt(Sprite::Emoji("🐶"), 41), small);
+    EXPECT_EQ(device->SpriteTextureAt(Sprite::Emoji("🐶"), 500), dog);
 }
 
 TEST_F(RenderDeviceTest, CurrentIsTheNewestLiveDevice) {

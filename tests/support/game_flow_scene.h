@@ -15,6 +15,7 @@
 #include "game_flow/i_level_restart.h"
 #include "game_flow/main_manager.h"
 #include "content/map_prefab.h"
+#include "content/offer_prefab.h"
 #include "game_flow/map_script.h"
 #include "game_flow/star_count.h"
 #include "game_flow/status_old.h"
@@ -126,15 +127,7 @@ private:
         }
         return list;
     }
-    smile::SpecialLevel* OfferPanel(const char* name) {
-        GameObject* panel = Panel(name);
-        auto* offer = panel->AddComponent<smile::SpecialLevel>();
-        GameObject* play = GameObject::Create("buttonPlay", panel);
-        offer->buttonPlay = play->AddComponent<engine::Button>();
-        play->SetActive(false);
-        offer->buttonNoThanks = GameObject::Create("buttonNoThanks", panel)->AddComponent<engine::Button>();
-        return offer;
-    }
+    smile::SpecialLevel* OfferPanel(const char* name) { return smile::BuildOfferPanel(canvas_, name); }
     void BuildStatus() {
         GameObject* status = Panel("status");
         statusOld = status->AddComponent<smile::StatusOld>();

@@ -23,7 +23,7 @@ Image* Panel(const std::string& name, GameObject* parent, Vector2 size, Vector2 
     GameObject* g = Node(name, parent, size, pos, anchor);
     if (shadow) g->AddComponent<Shadow>()->radius = radius;  // before the image, so drawn under it
     auto* image = g->AddComponent<Image>();
-    image->sprite = Sprite::Shape(ShapeKind::RoundedRect, {1, 1}, radius);
+    image->sprite = Sprite::Shape(ShapeKind::RoundedRect, size, radius);  // the size keeps round corners round
     image->color = color;
     return image;
 }
@@ -77,7 +77,7 @@ Image* Bar(const std::string& name, GameObject* parent, Vector2 size, Vector2 po
     Image* trackImage = Panel(name, parent, size, pos, track, 0.5f, false, anchor);
     GameObject* f = FullScreen("fill", trackImage->gameObject());
     auto* fillImage = f->AddComponent<Image>();
-    fillImage->sprite = Sprite::Shape(ShapeKind::RoundedRect, {1, 1}, 0.5f);
+    fillImage->sprite = Sprite::Shape(ShapeKind::RoundedRect, size, 0.5f);
     fillImage->color = fill;
     fillImage->filled = true;
     fillImage->fillMethod = FillMethod::Horizontal;

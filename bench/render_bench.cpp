@@ -44,7 +44,7 @@ public:
     }
 };
 
-void BuildScene(bool spinning, bool withText) {
+void BuildScene(bool spinning, bool withText, bool withLines) {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
     cam->transform()->SetLocalPosition({0, 0, -10});
@@ -57,7 +57,7 @@ void BuildScene(bool spinning, bool withText) {
         r->sortingLayerName = "Emoji";
         if (spinning) go->AddComponent<Spin>();
     }
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < (withLines ? 10 : 0); ++i) {
         auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
         const float y = -4.5f + static_cast<float>(i);
         line->SetPositions({{-2.5f, y, 0}, {-1, y + 0.4f, 0}, {0, y, 0}, {1, y + 0.4f, 0}, {2.5f, y, 0}});
@@ -77,11 +77,11 @@ void BuildScene(bool spinning, bool withText) {
     }
 }
 
-// Args: spinning (0/1), UI texts (0/1).
+// Args: spinning sprites (0/1), 20 UI texts (0/1), 10 lines (0/1).
 void BM_EngineFrame(benchmark::State& state) {
     auto device = RenderDevice::CreateHeadless(kWidth, kHeight);
     World world;
-    BuildScene(state.range(0) != 0, state.range(1) != 0);
+    BuildScene(state.range(0) != 0, state.range(1) != 0, state.range(2) != 0);
     RenderSystem system;
     for (int i = 0; i < 3; ++i) {  // fill the texture caches
         world.Step(1 / 60.f);
@@ -93,7 +93,10 @@ void BM_EngineFrame(benchmark::State& state) {
     }
     world.Clear();
 }
-BENCHMARK(BM_EngineFrame)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"spin", "text"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineFrame)
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->ArgNames({"spin", "text", "lines"})
+    ->Unit(benchmark::kMillisecond);
 
 // The same 200 emoji with plain SDL calls: the floor our layer is measured against.
 void BM_BareSdlFrame(benchmark::State& state) {

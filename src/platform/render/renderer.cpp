@@ -18,7 +18,7 @@ std::vector<std::string>& Layers() {
     return layers;
 }
 
-const bool kReset = Statics::OnReset([] { Renderer::SetSortingLayers(kDefaultLayers); });
+[[maybe_unused]] const bool kResetOnLaunch = Statics::OnReset([] { Renderer::SetSortingLayers(kDefaultLayers); });
 
 int Find(const std::string& name) {
     const auto& layers = Layers();
@@ -29,7 +29,6 @@ int Find(const std::string& name) {
 }  // namespace
 
 int Renderer::SortingLayerIndex(const std::string& layerName) {
-    (void)kReset;
     const int index = Find(layerName);
     if (index >= 0) return index;
     const int fallback = Find("Default");

@@ -10,6 +10,7 @@
 #include "app/control_port.h"
 #include "app/sdl_event_pump.h"
 #include "app/stdin_reader.h"
+#include "content/content_error.h"
 #include "content/scene.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/branches.h"
@@ -108,7 +109,14 @@ bool GameApp::Start() {
     if (device_->window()) events_ = std::make_unique<SdlEventPump>(*device_);
 
     world_ = std::make_unique<World>();
-    BuildScene(*world_, SceneOptions{SMILE_DATA_DIR, options_.headless});
+    SceneOptions scene{SMILE_DATA_DIR, options_.headless};
+    scene.hasGlyph = [device = device_.get()](const std::string& emoji) { return device->HasEmoji(emoji); };
+    try {
+        BuildScene(*world_, scene);
+    } catch (const ContentError& e) {
+        Log::Error(std::string("cannot start: ") + e.what());
+        return false;
+    }
     if (options_.control)
         port_ = std::make_unique<ControlPort>(*world_, *clock_,
                                               ControlPort::Hooks{[this](const std::string& line) { Reply(line); },

@@ -1,5 +1,6 @@
 #pragma once
 // Builds the game's scene into a world at start-up.
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -11,8 +12,11 @@ namespace smile {
 struct SceneOptions {
     std::string contentDir;  // levels.json, tuning.json, remote_config.json
     bool headless = false;
+    // Does the emoji font draw this text? Content naming an emoji it lacks is refused.
+    std::function<bool(const std::string&)> hasGlyph = [](const std::string&) { return true; };
 };
 
+// Throws ContentError (content/content_error.h) when data/ holds content the game can't play.
 void BuildScene(engine::World& world, const SceneOptions& options);
 
 }  // namespace smile

@@ -1,0 +1,16 @@
+#include "content/burst_on_show.h"
+
+#include "game_flow/pool_stars_ui.h"
+#include "platform/core/game_object.h"
+
+namespace smile {
+
+void BurstOnShow::OnEnable() {
+    Invoke("Burst", delay, [this] {
+        if (pool && gameObject()->activeInHierarchy()) pool->CreateParticle();
+    });
+}
+
+void BurstOnShow::RemapReferences(const CloneMap& m) { m.Remap(pool); }
+
+}  // namespace smile

@@ -1,0 +1,125 @@
+// The game scene: the camera with the game flow, the ad front and services, the field sets
+// and level lists from data/levels.json, and the canvas with every panel the flow shows.
+#include "ads/bonus_ab_test.h"
+#include "ads/video_script.h"
+#include "content/content_loader.h"
+#include "content/field_sets.h"
+#include "content/hud_prefab.h"
+#include "content/level_objects.h"
+#include "content/map_prefab.h"
+#include "content/offer_prefab.h"
+#include "content/outcome_prefab.h"
+#include "content/palette.h"
+#include "content/rating_prefab.h"
+#include "content/scene.h"
+#include "content/ui_kit.h"
+#include "game_flow/fon_colors_script.h"
+#include "game_flow/input_controller.h"
+#include "game_flow/main_manager.h"
+#include "game_flow/map_script.h"
+#include "levels_other/sl_timer.h"
+#include "levels_other/special_level.h"
+#include "meta_game/activator_meta.h"
+#include "meta_game/has_meta.h"
+#include "meta_game/main_game_meta_controller.h"
+#include "platform/core/world.h"
+#include "platform/input/event_system.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_device.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/ui/canvas.h"
+
+namespace smile {
+namespace {
+using namespace engine;
+
+// Eight world units either side of the centre: five rows of emojis with room for the HUD.
+constexpr float kOrthographicSize = 8;
+
+MainManager* BuildCameraAndFlow() {
+    GameObject* g = GameObject::Create("Main Camera");
+    g->tag = "MainCamera";
+    g->transform()->SetLocalPosition({0, 0, -10});
+    auto* camera = g->AddComponent<Camera>();
+    camera->orthographicSize = kOrthographicSize;
+    camera->backgroundColor = FonColorsScript::PastelColors().front();
+    g->AddComponent<FonColorsScript>();
+    auto* mm = g->AddComponent<MainManager>();
+    mm->hasMeta = g->AddComponent<HasMeta>();
+    mm->BonusAbTest = g->AddComponent<BonusABTest>();
+    mm->_activatorMeta = g->AddComponent<ActivatorMeta>();
+    mm->mainGameMetaController = g->AddComponent<MainGameMetaController>();
+    mm->mainGameMetaController->hasMeta = mm->hasMeta;
+    mm->SlTimer = g->AddComponent<SLTimer>();
+    return mm;
+}
+
+void BuildServices(MainManager& mm) {
+    auto* ad = GameObject::Create("VideoScript")->AddComponent<VideoScript>();
+    ad->HasMeta = mm.hasMeta;
+    ad->BonusAbTest = mm.BonusAbTest;
+    GameObject::Create("InputController")->AddComponent<InputController>();
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+}
+
+void BuildLevels(MainManager& mm, const SceneOptions& options) {
+    GameObject* root = GameObject::Create("Levels");
+    GameObject* fields = GameObject::Create("fields", root);
+    BuildFieldSets(fields);
+    mm.fields = fields;
+    const LevelLists lists = ContentLoader::LoadLevels(options.contentDir + "/levels.json", options.hasGlyph);
+    ObjectRef<GameObject>* targets[] = {&mm.levels, &mm.bonusLevelsOld, &mm.bonusLevelsNew, &mm.familyLevels,
+                                        &mm.TemporaryLevels};
+    for (std::size_t i = 0; i < ContentLoader::kLevelListNames.size(); ++i) {
+        GameObject* list = GameObject::Create(ContentLoader::kLevelListNames[i], root);
+        BuildLevelList(list, lists.at(ContentLoader::kLevelListNames[i]));
+        *targets[i] = list;
+    }
+    GameObject* pencil = GameObject::Create("pencil", root);
+    auto* sprite = pencil->AddComponent<SpriteRenderer>();
+    sprite->sprite = Sprite::Emoji("✏️", 1.1f);
+    sprite->sortingLayerName = "Pencil";
+    pencil->transform()->SetLocalScale({0.55f, 0.55f, 1});
+    pencil->SetActive(false);
+    mm.pencil = sprite;
+    mm.LineMaterial = "line";
+    mm.TutorLineMaterial = "tutorLine";
+}
+
+// Panels that only later features open; the flow holds them and keeps them hidden.
+GameObject* Placeholder(GameObject* canvas, const char* name) {
+    GameObject* g = ui::FullScreen(name, canvas);
+    g->SetActive(false);
+    return g;
+}
+
+void BuildCanvas(MainManager& mm) {
+    GameObject* g = GameObject::Create("Canvas");
+    auto* canvas = g->AddComponent<Canvas>();
+    canvas->worldCamera = Camera::main();
+    mm.canvas = canvas;
+    BuildHud(g, mm);
+    BuildWinAndFailPanels(g, mm);
+    mm.map = BuildMap(g)->gameObject();
+    mm.ratingPanel = BuildRatingPanel(g);
+    mm.specialLevelPanel = BuildOfferPanel(g, "specialLevelPanel");
+    mm.specialLevelPanelOld = BuildOfferPanel(g, "specialLevelPanelOld");
+    mm.SlTimer->panel = Placeholder(g, "slTimerPanel");
+    mm.doubleblackPanel = Placeholder(g, "doubleblackPanel");
+    mm.ArrowO = Placeholder(g, "ArrowO");
+    mm.shop = Placeholder(g, "shop");
+}
+
+}  // namespace
+
+void BuildScene(World& world, const SceneOptions& options) {
+    const World::BuildScope scope(world);
+    MainManager* mm = BuildCameraAndFlow();
+    BuildServices(*mm);
+    BuildLevels(*mm, options);
+    BuildMapEmojis(mm->gameObject());
+    BuildCanvas(*mm);
+    BuildFireworks(mm->gameObject(), *mm);
+}
+
+}  // namespace smile

@@ -1,0 +1,90 @@
+#include "content/hud_prefab.h"
+
+#include "content/burst_on_show.h"
+#include "content/palette.h"
+#include "content/ui_kit.h"
+#include "game_flow/main_manager.h"
+#include "game_flow/pool_stars_ui.h"
+#include "game_flow/star_count.h"
+#include "game_flow/star_ui.h"
+#include "game_flow/status_old.h"
+#include "game_flow/status_titles.h"
+
+namespace smile {
+namespace {
+using namespace engine;
+
+constexpr Vector2 kTop{0.5f, 1};
+
+// One picture per title, lowest first.
+constexpr const char* kTitleEmojis[30] = {"👶", "🐣", "🤔", "📚", "🔍", "🤓", "😎", "🧠", "🤘", "👑",
+                                          "🌟", "🦁", "🤖", "😄", "🤪", "🥳", "🤩", "🦄", "😍", "💪",
+                                          "💎", "👽", "🤑", "🤠", "😜", "😋", "🚀", "👏", "🔥", "😊"};
+
+GameObject* BuildStarCounter(GameObject* canvas) {
+    Image* pill = ui::Panel("starPanel", canvas, {250, 110}, {-155, -140}, palette::plate, 0.5f, true, {1, 1});
+    ui::Picture("star", pill->gameObject(), Sprite::Emoji("⭐"), {76, 76}, {-70, 0});
+    Text* count = ui::Label("starCount", pill->gameObject(), "0", 56, palette::ink, {150, 100}, {35, 0});
+    count->bold = true;
+    count->gameObject()->AddComponent<StarCount>();
+    return count->gameObject();
+}
+
+// Stars burst from the win panel's "+10" and fly to the counter.
+PoolStarsUI* BuildStarPool(GameObject* canvas, GameObject* counter, GameObject* from) {
+    GameObject* pool = ui::Node("poolStars", canvas, {10, 10});
+    pool->SetActive(false);  // wired before it wakes
+    auto* stars = pool->AddComponent<PoolStarsUI>();
+    Image* star = ui::Picture("starUI", pool, Sprite::Emoji("⭐"), {70, 70});
+    star->gameObject()->SetActive(false);
+    stars->_template = star->gameObject()->AddComponent<StarUI>();
+    stars->_template->radius = 140;
+    stars->poolCount = 5;
+    stars->autoExpand = true;
+    stars->point = from->transform();
+    stars->movePoint = counter->transform();
+    pool->SetActive(true);
+    return stars;
+}
+
+void BuildProgressBar(GameObject* canvas, MainManager& mm) {
+    Image* fill = ui::Bar("progressBar", canvas, {500, 30}, {0, -260}, palette::blue, Color(1, 1, 1, 0.7f), kTop);
+    GameObject* bar = fill->gameObject()->parent();
+    // The level's progress through its five-level stop on the map.
+    fill->SetFillAmount(0.2f);
+    bar->SetActive(false);
+    mm.progressBar = bar;
+}
+
+}  // namespace
+
+GameObject* BuildStatusCard(GameObject* canvas) {
+    Image* card = ui::Panel("status", canvas, {800, 330}, {0, 60}, palette::plate, 0.1f);
+    GameObject* c = card->gameObject();
+    auto* status = c->AddComponent<StatusOld>();
+    status->_curImageStatus = ui::Picture("titlePicture", c, Sprite::Emoji(kTitleEmojis[0]), {150, 150}, {-270, 55});
+    status->_curTextStatus = ui::Label("title", c, "Baby", 70, palette::ink, {450, 90}, {60, 85});
+    status->_curTextStatus->bold = true;
+    ui::Label("caption", c, "IQ status", 46, palette::softInk, {450, 70}, {60, 10});
+    status->_curFillInd = ui::Bar("bar", c, {660, 56}, {0, -95}, palette::blue, palette::barTrack);
+    status->_curFillInd->SetFillAmount(0);
+    status->_curPerStatus = ui::Label("percent", c, "0%", 46, palette::ink, {200, 56}, {230, -95});
+    for (const char* e : kTitleEmojis) status->_emojiStatus.push_back(Sprite::Emoji(e));
+    c->SetActive(false);
+    return c;
+}
+
+void BuildHud(GameObject* canvas, MainManager& mm) {
+    Text* label = ui::Label("levelLabel", canvas, "", 84, palette::ink, {460, 130}, {0, -140}, kTop);
+    label->bold = true;
+    mm.levelLabel = label->gameObject();
+    BuildProgressBar(canvas, mm);
+    BuildStarCounter(canvas);
+}
+
+void BuildStarFlight(GameObject* canvas, GameObject* from) {
+    PoolStarsUI* pool = BuildStarPool(canvas, canvas->Find("starPanel/starCount"), from);
+    from->AddComponent<BurstOnShow>()->pool = pool;
+}
+
+}  // namespace smile

@@ -1,0 +1,118 @@
+#include "content/outcome_prefab.h"
+
+#include "content/hud_prefab.h"
+#include "content/palette.h"
+#include "content/ui_kit.h"
+#include "game_flow/main_manager.h"
+#include "platform/render/particle_system.h"
+
+namespace smile {
+namespace {
+using namespace engine;
+
+// The badges grow to five times their size, so what they carry is drawn at a fifth.
+constexpr float kBadgeGrowth = 5;
+constexpr float kBadge = 64;
+
+GameObject* Hidden(GameObject* g) {
+    g->SetActive(false);
+    return g;
+}
+
+GameObject* Badge(GameObject* canvas, const char* name, const char* emoji, Color color, const char* word) {
+    Image* disc = ui::Picture(name, canvas, Sprite::Shape(ShapeKind::Circle), {kBadge, kBadge}, {0, 470});
+    disc->color = color;
+    GameObject* g = disc->gameObject();
+    ui::Picture("mark", g, Sprite::Emoji(emoji), {kBadge * 0.62f, kBadge * 0.62f});
+    Text* label = ui::Label("word", g, word, 90, Color::white(), {900, 130}, {0, -kBadge * 0.75f});
+    label->bold = true;
+    label->outline = true;
+    label->transform()->SetLocalScale(Vector3::one() / kBadgeGrowth);
+    return Hidden(g);
+}
+
+// The "+10" pill of a win, under the status card.
+void BuildStarReward(GameObject* canvas, GameObject* greenWin) {
+    Image* pill = ui::Panel("starsReward", greenWin, {240, 110}, {0, -480 / kBadgeGrowth}, Color(1, 1, 1, 0.9f), 0.5f);
+    pill->transform()->SetLocalScale(Vector3::one() / kBadgeGrowth);
+    ui::Picture("star", pill->gameObject(), Sprite::Emoji("⭐"), {80, 80}, {-60, 0});
+    ui::Label("amount", pill->gameObject(), "+10", 60, palette::ink, {120, 100}, {45, 0})->bold = true;
+    BuildStarFlight(canvas, pill->gameObject());
+}
+
+GameObject* Wire(Button* b, const char* method, void (MainManager::*op)()) {
+    b->onClick.Add({b, method}, [op] { (MainManager::_instance.get()->*op)(); });
+    return Hidden(b->gameObject());
+}
+
+void BuildWinButtons(GameObject* canvas, MainManager& mm) {
+    mm.nextButton = Wire(ui::BigButton("nextButton", canvas, "NEXT", palette::green, {620, 160}, {0, -460}),
+                         "NextLevel", &MainManager::NextLevel);
+    mm.adNextButton = Wire(ui::BigButton("adNextButton", canvas, "GET +30% IQ", palette::green, {720, 160},
+                                         {0, -460}, "🎬"),
+                           "GetIQ30", &MainManager::GetIQ30);
+    mm.adNextButton2 = Wire(ui::BigButton("adNextButton2", canvas, "GET +50% IQ", palette::green, {720, 160},
+                                          {0, -460}, "🎬"),
+                            "GetIQ50", &MainManager::GetIQ50);
+    GameObject* noThanks = ui::Node("noThanksAd", canvas, {500, 110}, {0, -620});
+    ui::Label("text", noThanks, "No thanks", 52, Color::white(), {500, 110});
+    noThanks->AddComponent<Image>()->color = Color::clear();  // catches the tap around the words
+    mm.noThanksAd = Wire(noThanks->AddComponent<Button>(), "NextLevel", &MainManager::NextLevel);
+}
+
+void BuildFailButtons(GameObject* canvas, MainManager& mm) {
+    mm.restartButton2 = Wire(ui::BigButton("restartButton2", canvas, "TRY AGAIN", palette::orange, {620, 160},
+                                           {0, -460}, "🔄"),
+                             "Restart", &MainManager::Restart);
+    mm.restartButton = Wire(ui::BigButton("restartButton", canvas, "TRY AGAIN", palette::orange, {620, 160},
+                                          {0, -420}, "🔄"),
+                            "Restart", &MainManager::Restart);
+    mm.skipButtonFail = Wire(ui::BigButton("skipButtonFail", canvas, "SKIP", palette::blue, {620, 160}, {0, -610}, "⏭️"),
+                             "SkipFailAction", &MainManager::SkipFailAction);
+}
+
+ParticleSystem* Burst(GameObject* owner, const char* name, Vector3 at, float spread, int count) {
+    GameObject* g = GameObject::Create(name, owner);
+    g->transform()->SetLocalPosition(at);
+    auto* p = g->AddComponent<ParticleSystem>();
+    p->sortingLayerName = "Effects";
+    p->sprite = Sprite::Shape(ShapeKind::RoundedRect, {0.18f, 0.3f}, 0.3f);
+    p->colors = {palette::red, palette::gold, palette::green, palette::blue, Color::FromBytes(255, 120, 200)};
+    p->burstCount = count;
+    p->spreadDegrees = spread;
+    p->startSpeedMin = 5;
+    p->startSpeedMax = 11;
+    p->startLifetime = 1.8f;
+    p->gravity = 7;
+    return p;
+}
+
+}  // namespace
+
+void BuildWinAndFailPanels(GameObject* canvas, MainManager& mm) {
+    GameObject* dark = ui::FullScreen("darkPanel", canvas);
+    dark->AddComponent<Image>()->color = palette::dim;  // also blocks taps on the level below
+    mm.darkPanel = Hidden(dark);
+    mm.status = BuildStatusCard(canvas);
+    mm.greenWin = Badge(canvas, "greenWin", "✔️", palette::green, "EXCELLENT!");
+    BuildStarReward(canvas, mm.greenWin);
+    mm.redFail = Badge(canvas, "redFail", "✖️", palette::red, "OOPS!");
+    BuildWinButtons(canvas, mm);
+    BuildFailButtons(canvas, mm);
+}
+
+void BuildFireworks(GameObject* owner, MainManager& mm) {
+    GameObject* fier = GameObject::Create("fier", owner);
+    // Relative to the camera: out of the lower corners, and a burst around the status card.
+    Burst(fier, "left", {-3.5f, -6, 10}, 70, 60)->transform()->SetLocalEulerAngles({0, 0, -25});
+    Burst(fier, "right", {3.5f, -6, 10}, 70, 60)->transform()->SetLocalEulerAngles({0, 0, 25});
+    ParticleSystem* title = Burst(fier, "status", {0, 1, 10}, 360, 40);
+    title->sprite = Sprite::Emoji("⭐", 0.4f);
+    title->colors = {Color::white()};
+    title->gravity = 2;
+    title->startSpeedMin = 2;
+    title->startSpeedMax = 6;
+    mm.fier = fier;
+}
+
+}  // namespace smile

@@ -1,0 +1,65 @@
+// The floor for start-up: a bare SDL program that does what the game's first frame needs
+// and nothing else — dummy video, software renderer, the emoji font, 200 emoji sprites,
+// one present. With a file argument it also writes the frame as PNG, as the game's
+// --screenshot does, so both sides of the comparison can pay for the encoder.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+constexpr int kSprites = 200, kColumns = 10;
+constexpr int kSide = 43, kPitch = 46;  // pixels: the game's 0.45-unit emoji at 96 pixels a unit
+const char* const kEmoji[] = {"🐶", "🔒", "🐝", "🦴", "🔑", "🍯", "💡", "⭐", "🍎", "🚗",
+                              "🐱", "🌙", "🔥", "🎁", "🍕", "⚽", "🎈", "🌵", "🐟", "👑"};
+
+int Fail(const char* what) {
+    std::fprintf(stderr, "bare_sdl_start: %s: %s\n", what, SDL_GetError());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("SDL_Init");
+    if (TTF_Init() != 0) return Fail("TTF_Init");
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    if (!renderer) return Fail("software renderer");
+    TTF_Font* font = TTF_OpenFont("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", 109);
+    if (!font) return Fail("emoji font");
+
+    std::vector<SDL_Texture*> textures;
+    for (const char* e : kEmoji) {
+        SDL_Surface* glyph = TTF_RenderUTF8_Blended(font, e, SDL_Color{255, 255, 255, 255});
+        if (!glyph) return Fail("glyph");
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, glyph);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        textures.push_back(t);
+        SDL_FreeSurface(glyph);
+    }
+
+    SDL_SetRenderDrawColor(renderer, 253, 234, 216, 255);
+    SDL_RenderClear(renderer);
+    for (int i = 0; i < kSprites; ++i) {
+        const SDL_Rect dst{(kWidth - kColumns * kPitch) / 2 + i % kColumns * kPitch, 20 + i / kColumns * kPitch, kSide, kSide};
+        SDL_RenderCopy(renderer, textures[static_cast<std::size_t>(i) % textures.size()], nullptr, &dst);
+    }
+    SDL_RenderPresent(renderer);
+    if (argc > 1 && IMG_SavePNG(target, argv[1]) != 0) return Fail("PNG");
+
+    for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+    TTF_CloseFont(font);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+    TTF_Quit();
+    SDL_Quit();
+    return 0;
+}

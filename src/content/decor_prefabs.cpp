@@ -89,7 +89,7 @@ SettingScript* BuildSettingsPanel(GameObject* canvas) {
 }
 
 GameObject* BuildSettingsButton(GameObject* canvas, SettingScript* settings) {
-    Button* button = ui::RoundIconButton("settingsButton", canvas, "⚙️", 150, {115, -115}, {0, 1});
+    Button* button = ui::RoundIconButton("settingsButton", canvas, "⚙️", 130, {115, -140}, {0, 1});
     ObjectRef<SettingScript> target = settings;
     button->onClick.Add({button, "OpenSettings"}, [target] {
         if (target) target->gameObject()->SetActive(true);
@@ -109,14 +109,14 @@ Sounds* BuildSounds(GameObject* parent) {
 }
 
 GameObject* BuildSoundSymbol(GameObject* parent, Vector2 pos, Vector2 anchor) {
-    GameObject* symbol = ui::Node("SoundSymbol", parent, {170, 170}, pos, anchor);
+    GameObject* symbol = ui::Node("SoundSymbol", parent, {140, 140}, pos, anchor);
     symbol->SetActive(false);
     symbol->AddComponent<ScalePingPong>();
     // Child 0 bounces with each sound; the symbol itself breathes, so the two never fight.
-    Image* bubble = ui::Panel("speaker", symbol, {170, 170}, {}, palette::plate, 0.5f);
+    Image* bubble = ui::Panel("speaker", symbol, {140, 140}, {}, palette::plate, 0.5f);
     bubble->raycastTarget = false;
     bubble->gameObject()->AddComponent<SpeakerAnimator>();
-    ui::Picture("icon", bubble->gameObject(), Sprite::Emoji("🔊"), {104, 104});
+    ui::Picture("icon", bubble->gameObject(), Sprite::Emoji("🔊"), {84, 84});
     return symbol;
 }
 

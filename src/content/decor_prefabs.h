@@ -14,13 +14,13 @@ class Sounds;
 // The settings panel and its dimmer under `canvas`, both inactive; returns the panel's
 // SettingScript. Build it after the main screen, so it draws on top.
 SettingScript* BuildSettingsPanel(engine::GameObject* canvas);
-// The round ⚙️ button at the top left of the main screen; it opens `settings`.
+// The round ⚙️ button at the top left, level with the star counter; it opens `settings`.
 engine::GameObject* BuildSettingsButton(engine::GameObject* canvas, SettingScript* settings);
 // "Sounds": an audio source and the win and fail clips of the bank.
 Sounds* BuildSounds(engine::GameObject* parent);
 // "SoundSymbol", inactive: a breathing white bubble whose child 0 is the speaker that
 // bounces with each sound (MainManager::SoundSymbol). Under the ⚙️ button by default.
-engine::GameObject* BuildSoundSymbol(engine::GameObject* parent, engine::Vector2 pos = {115, -300},
+engine::GameObject* BuildSoundSymbol(engine::GameObject* parent, engine::Vector2 pos = {115, -295},
                                      engine::Vector2 anchor = {0, 1});
 // A string of `bulbs` coloured bulbs hanging in a gentle curve `width` wide, its centre
 // `pos` from `anchor` (the top edge by default). Nothing in it takes taps.

@@ -3,6 +3,7 @@
 #include "ads/bonus_ab_test.h"
 #include "ads/video_script.h"
 #include "content/content_loader.h"
+#include "content/decor_prefabs.h"
 #include "content/field_sets.h"
 #include "content/hud_prefab.h"
 #include "content/level_objects.h"
@@ -13,7 +14,11 @@
 #include "content/rating_prefab.h"
 #include "content/scene.h"
 #include "content/ui_kit.h"
+#include "game_flow/camera_size.h"
 #include "game_flow/fon_colors_script.h"
+#include "game_flow/garland.h"
+#include "game_flow/scale_ping_pong.h"
+#include "game_flow/screen_shot_maker.h"
 #include "game_flow/input_controller.h"
 #include "game_flow/main_manager.h"
 #include "game_flow/map_script.h"
@@ -25,6 +30,7 @@
 #include "platform/core/world.h"
 #include "platform/input/event_system.h"
 #include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/render_device.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/ui/canvas.h"
@@ -35,6 +41,8 @@ using namespace engine;
 
 // Eight world units either side of the centre: five rows of emojis with room for the HUD.
 constexpr float kOrthographicSize = 8;
+// The play area the camera keeps in view on any window shape (three columns of plates).
+constexpr float kGameWidth = 7.4f, kGameHeight = 2 * kOrthographicSize;
 
 MainManager* BuildCameraAndFlow() {
     GameObject* g = GameObject::Create("Main Camera");
@@ -43,7 +51,11 @@ MainManager* BuildCameraAndFlow() {
     auto* camera = g->AddComponent<Camera>();
     camera->orthographicSize = kOrthographicSize;
     camera->backgroundColor = FonColorsScript::PastelColors().front();
+    auto* fit = g->AddComponent<CameraSize>();
+    fit->GameWidth = kGameWidth;
+    fit->GameHeight = kGameHeight;
     g->AddComponent<FonColorsScript>();
+    g->AddComponent<ScreenShotMaker>();
     auto* mm = g->AddComponent<MainManager>();
     mm->hasMeta = g->AddComponent<HasMeta>();
     mm->BonusAbTest = g->AddComponent<BonusABTest>();
@@ -60,6 +72,7 @@ void BuildServices(MainManager& mm) {
     ad->BonusAbTest = mm.BonusAbTest;
     GameObject::Create("InputController")->AddComponent<InputController>();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    BuildSounds(mm.gameObject());
 }
 
 void BuildLevels(MainManager& mm, const SceneOptions& options) {
@@ -84,6 +97,8 @@ void BuildLevels(MainManager& mm, const SceneOptions& options) {
     mm.pencil = sprite;
     mm.LineMaterial = "line";
     mm.TutorLineMaterial = "tutorLine";
+    LineRenderer::DefineMaterial(mm.LineMaterial, {palette::blue, LinePattern::Solid});
+    LineRenderer::DefineMaterial(mm.TutorLineMaterial, {Color(1, 1, 1, 0.75f), LinePattern::Dashed});
 }
 
 // Panels that only later features open; the flow holds them and keeps them hidden.
@@ -99,8 +114,11 @@ void BuildCanvas(MainManager& mm) {
     canvas->worldCamera = Camera::main();
     mm.canvas = canvas;
     BuildHud(g, mm);
+    mm.SoundSymbol = BuildSoundSymbol(g);
     BuildWinAndFailPanels(g, mm);
     mm.map = BuildMap(g)->gameObject();
+    BuildGarland(mm.map, 9, 1000, {0, -40});
+    mm.map->Find("nextButton")->AddComponent<ScalePingPong>();
     mm.ratingPanel = BuildRatingPanel(g);
     mm.specialLevelPanel = BuildOfferPanel(g, "specialLevelPanel");
     mm.specialLevelPanelOld = BuildOfferPanel(g, "specialLevelPanelOld");
@@ -108,6 +126,7 @@ void BuildCanvas(MainManager& mm) {
     mm.doubleblackPanel = Placeholder(g, "doubleblackPanel");
     mm.ArrowO = Placeholder(g, "ArrowO");
     mm.shop = Placeholder(g, "shop");
+    BuildSettingsButton(g, BuildSettingsPanel(g));  // last, so the panel draws over everything
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/core/transform.h"
 #include "platform/render/camera.h"
@@ -83,8 +84,26 @@ float LineRenderer::boundsExtent() const {
     return reach + widthMultiplier * std::max(startWidth, endWidth);
 }
 
+namespace {
+std::map<std::string, LineMaterialLook>& Materials() {
+    static std::map<std::string, LineMaterialLook> materials;
+    return materials;
+}
+Color WithMaterial(Color own, const LineMaterialLook* look) { return look && own == Color::white() ? look->color : own; }
+}  // namespace
+
+void LineRenderer::DefineMaterial(const std::string& name, LineMaterialLook look) { Materials()[name] = look; }
+
+const LineMaterialLook* LineRenderer::FindMaterial(const std::string& name) {
+    auto it = Materials().find(name);
+    return it == Materials().end() ? nullptr : &it->second;
+}
+
 void LineRenderer::Draw(RenderDevice& device, const Camera& camera) const {
     if (points_.empty()) return;
+    const LineMaterialLook* look = materialName.empty() ? nullptr : FindMaterial(materialName);
+    const Color fromColor = WithMaterial(startColor, look), toColor = WithMaterial(endColor, look);
+    const LinePattern drawnPattern = look ? look->pattern : pattern;
     Scratch& s = Buffers();
     const Camera::View view = camera.view();
     const Matrix4x4 toWorld = useWorldSpace ? Matrix4x4::Identity() : transform()->localToWorldMatrix();
@@ -103,16 +122,16 @@ void LineRenderer::Draw(RenderDevice& device, const Camera& camera) const {
         const float t = total > 0 ? s.distance[i] / total : 0;
         const float width = widthMultiplier * Lerp(startWidth, endWidth, t) * ppu;
         s.points[i].halfWidth = std::max(width, 1.f) * 0.5f;
-        s.points[i].color = Color::Lerp(startColor, endColor, t);
+        s.points[i].color = Color::Lerp(fromColor, toColor, t);
         widest = std::max(widest, width);
     }
-    if (widest <= 0 || (startColor.a <= 0 && endColor.a <= 0)) return;
+    if (widest <= 0 || (fromColor.a <= 0 && toColor.a <= 0)) return;
 
     s.mesh.Clear();
     const float period = patternLength * ppu;
-    if (pattern == LinePattern::Solid || period <= 1) {
+    if (drawnPattern == LinePattern::Solid || period <= 1) {
         s.mesh.AppendStroke(s.points, numCapVertices, numCornerVertices);
-    } else if (pattern == LinePattern::Dashed) {
+    } else if (drawnPattern == LinePattern::Dashed) {
         // Round caps stick out by half the width: pull the dash ends in to keep the rhythm.
         const float inset = numCapVertices > 0 ? widest * 0.5f : 0;
         for (float start = 0; start < total; start += period) {

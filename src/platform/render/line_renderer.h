@@ -11,6 +11,14 @@ namespace engine {
 
 enum class LinePattern { Solid, Dashed, Dotted };
 
+// What a named line material gives a line, as a tinted texture would: its colour shows
+// while the line's own colour is left at white (an explicit colour, such as a wrong
+// line's red, replaces it), and its pattern.
+struct LineMaterialLook {
+    Color color = Color::white();
+    LinePattern pattern = LinePattern::Solid;
+};
+
 class LineRenderer : public ComponentOf<LineRenderer, Renderer> {
 public:
     ENGINE_COMPONENT(LineRenderer)
@@ -23,7 +31,11 @@ public:
     LinePattern pattern = LinePattern::Solid;
     float patternLength = 0.4f;  // world length of one dash + gap
     bool useWorldSpace = true;   // false: points are in the object's local space
-    std::string materialName;    // skin of the line (shop), for dumps and tints
+    std::string materialName;    // skin of the line (shop); see DefineMaterial
+
+    // Registers the look of a material name for every line that uses it.
+    static void DefineMaterial(const std::string& name, LineMaterialLook look);
+    static const LineMaterialLook* FindMaterial(const std::string& name);
 
     int positionCount() const { return static_cast<int>(points_.size()); }
     void SetPositionCount(int n) { points_.resize(n < 0 ? 0 : static_cast<std::size_t>(n)); }

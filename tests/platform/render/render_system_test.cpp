@@ -76,6 +76,21 @@ TEST_F(RenderSystemTest, LineCoversItsSegmentWithItsEndColours) {
     EXPECT_LT(end.r, 40);
 }
 
+TEST_F(RenderSystemTest, MaterialColourShowsUntilTheLineIsGivenItsOwn) {
+    LineRenderer::DefineMaterial("testBlue", {Color(0, 0, 1, 1), LinePattern::Solid});
+    auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
+    line->SetPositions({{-3, 0, 0}, {3, 0, 0}});
+    line->startWidth = line->endWidth = 0.5f;
+    line->materialName = "testBlue";
+    Render();
+    EXPECT_GT(At(100, 100).b, 200);
+    EXPECT_LT(At(100, 100).r, 40);
+    line->SetColor(Color::red());  // a wrong line turns red whatever its material
+    Render();
+    EXPECT_GT(At(100, 100).r, 200);
+    EXPECT_LT(At(100, 100).b, 40);
+}
+
 TEST_F(RenderSystemTest, LocalLinePointsFollowTheirObject) {
     GameObject* go = GameObject::Create("line");
     go->transform()->SetLocalPosition({2, 1, 0});

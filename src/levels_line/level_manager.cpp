@@ -6,6 +6,8 @@
 #include "game_flow/input_controller.h"
 #include "game_flow/main_manager.h"
 #include "game_flow/sounds.h"
+#include "levels_line/finger_go.h"
+#include "levels_line/line_materials.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics_2d.h"
@@ -176,6 +178,7 @@ GameObject* LevelManager::NewLine(const std::string& lineName, bool tutorMateria
     line->sortingOrder = -1;
     line->startWidth = line->endWidth = 1;
     line->materialName = tutorMaterial ? mm->TutorLineMaterial : mm->LineMaterial;
+    LineMaterials::Apply(*line);
     // The texture tiles twice per world unit at the width the line is born with.
     line->patternLength = line->widthMultiplier / 2;
     return obj;
@@ -432,19 +435,184 @@ void LevelManager::Jump(GameObject* smile) {
     });
 }
 
-// ---------------------------------------------------------------- tutorial and hints
+// ---------------------------------------------------------------- tutorial, hints and skip
 
-// The tutorial hooks in here: it decides whether this deal shows the first pairs.
-void LevelManager::StartTutor() {}
+GameObject* LevelManager::PairSlot(char column, int v) const {
+    const std::vector<int>& perm = column == 'f' ? perm1 : column == 's' ? perm2 : perm3;
+    for (std::size_t i = 0; i < perm.size(); ++i)
+        if (perm[i] == v) return currentField->FindChild(std::string(1, column) + std::to_string(i));
+    return nullptr;
+}
 
-// The tutorial hooks in here: a join of the pair it shows takes its line and finger away.
-void LevelManager::TutorsOff() {}
+bool LevelManager::Joined(const GameObject* a, const GameObject* b) const {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const GameObject* p1 = points1[i];
+        const GameObject* p2 = points2[i];
+        if ((SameName(p1, a) && SameName(p2, b)) || (SameName(p1, b) && SameName(p2, a))) return true;
+    }
+    return false;
+}
 
-// The hint and skip buttons hook in here, before the level's own work of the frame.
-void LevelManager::UpdateHelpButtons() {}
+void LevelManager::PointFinger(const GameObject* a, const GameObject* b) {
+    SetActive(MainManager::_instance->fingerOneLevel, true);  // showing it makes it the current finger
+    if (FingerGo* finger = FingerGo::_instance)
+        finger->SetPoint(a->transform()->position(), b->transform()->position());
+}
 
-// The running tutorials hook in here, once the level knows it is still being played.
-void LevelManager::UpdateTutors() {}
+void LevelManager::StartTutor() {
+    const bool wasT = PlayerPrefs::HasKey(kTutor3) && PlayerPrefs::GetInt(kTutor3) > 1;
+    Log::Info(std::string("WAS T ") + (wasT ? "True" : "False"));
+    if (tutorLine1 || tutorLine2) {
+        // The finger showed those lines; after a new deal it must be pointed again.
+        SetActive(MainManager::_instance->fingerOneLevel, false);
+        if (tutorLine1) GameObject::Destroy(tutorLine1);
+        if (tutorLine2) GameObject::Destroy(tutorLine2);
+        tutorLine1 = nullptr;
+        tutorLine2 = nullptr;
+    }
+    if (needTutor || MainManager::_instance->levelNumer == 0) {
+        DoTutor();
+        needTutor = true;  // a restart shows it again
+        tutorOn = true;
+        tutorIdx = 1;
+    }
+    if (IsThreeColumns() && (!wasT || needTutor3)) {
+        DoTutor3();
+        needTutor3 = true;
+        tutor3On = true;
+    }
+}
+
+void LevelManager::DoTutor() {
+    if (tutorLine1) return;
+    int v = 0;
+    for (const int pairs = static_cast<int>(perm1.size()); v < pairs; ++v)
+        if (!Joined(PairSlot('f', v), PairSlot('s', v))) break;
+    if (v == static_cast<int>(perm1.size())) return;  // every pair is joined
+    tutorP1 = PairSlot('f', v);
+    tutorP2 = PairSlot('s', v);
+    DrawLine(tutorP1->transform()->position(), tutorP2->transform()->position(), 1);
+    PointFinger(tutorP1, tutorP2);
+}
+
+void LevelManager::DoTutor3() {
+    tutorP1 = PairSlot('f', 0);
+    tutorP2 = PairSlot('s', 0);
+    tutorP3 = PairSlot('t', 0);
+    const bool firstDone = Joined(tutorP1, tutorP2);
+    const bool secondDone = Joined(tutorP2, tutorP3);
+    GameObject* finger = MainManager::_instance->fingerOneLevel;
+    const auto pointAt = [&](int pair, const GameObject* a, const GameObject* b) {
+        finger->SetActive(true);
+        FingerGo* go = FingerGo::_instance;
+        if (!go) return;
+        go->Kill();
+        go->f = pair;
+        go->SetPoint(a->transform()->position(), b->transform()->position());
+    };
+    if (!firstDone) {
+        if (!tutorLine1) DrawLine(tutorP1->transform()->position(), tutorP2->transform()->position(), 1);
+        const FingerGo* go = FingerGo::_instance;
+        if (!finger->activeSelf() || !go || go->f != 1) pointAt(1, tutorP1, tutorP2);
+    }
+    if (!secondDone && !tutorLine2) DrawLine(tutorP2->transform()->position(), tutorP3->transform()->position(), 2);
+    if (tutorLine2 && !finger->activeSelf()) pointAt(2, tutorP2, tutorP3);
+}
+
+void LevelManager::TutorsOff() {
+    const auto joinedPair = [this](const GameObject* a, const GameObject* b) {
+        return (SameName(currentSmile1, a) && SameName(currentSmile2, b)) ||
+               (SameName(currentSmile1, b) && SameName(currentSmile2, a));
+    };
+    GameObject* finger = MainManager::_instance->fingerOneLevel;
+    if (tutorOn && tutorLine1 && joinedPair(tutorP1, tutorP2)) {
+        GameObject::Destroy(tutorLine1);
+        tutorLine1 = nullptr;
+        SetActive(finger, false);
+        Log::Info("TIST");
+        return;
+    }
+    if (!tutor3On) return;
+    if (joinedPair(tutorP1, tutorP2) && tutorLine1) {
+        GameObject::Destroy(tutorLine1);
+        tutorLine1 = nullptr;
+        SetActive(finger, false);
+    }
+    if (joinedPair(tutorP2, tutorP3) && tutorLine2) {
+        GameObject::Destroy(tutorLine2);
+        tutorLine2 = nullptr;
+        SetActive(finger, false);
+    }
+}
+
+void LevelManager::TakeHint() {
+    MainManager* mm = MainManager::_instance;
+    SetActive(mm->hintButton, false);
+    hintIn = true;
+    if (!TakeHintPoints2()) TakeHintPoints3();
+    if (!hintO1 || !hintO2) {
+        hintIn = false;  // nothing is left to show: a two-column level with every pair joined
+        return;
+    }
+    if (hintLine) GameObject::Destroy(hintLine);  // a second payment moves the hint, not doubles it
+    DrawLine(hintO1->transform()->position(), hintO2->transform()->position(), 3);
+    PointFinger(hintO1, hintO2);
+}
+
+bool LevelManager::TakeHintPoints2() {
+    for (int v = 0; v < static_cast<int>(perm1.size()); ++v) {
+        GameObject* f = PairSlot('f', v);
+        GameObject* s = PairSlot('s', v);
+        if (!Joined(f, s)) {
+            hintO1 = f;
+            hintO2 = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LevelManager::TakeHintPoints3() {
+    for (int v = 0; v < static_cast<int>(perm1.size()); ++v) {
+        hintO1 = PairSlot('s', v);
+        hintO2 = PairSlot('t', v);
+        if (!Joined(hintO1, hintO2)) break;
+    }
+    return true;
+}
+
+void LevelManager::HintOff() {
+    if (!Joined(hintO1, hintO2)) return;
+    SetActive(MainManager::_instance->fingerOneLevel, false);
+    if (FingerGo* finger = FingerGo::_instance) finger->Kill();
+    if (hintLine) GameObject::Destroy(hintLine);
+    hintLine = nullptr;
+    hintIn = false;
+}
+
+void LevelManager::HasMissTake() {
+    const VideoScript* ad = VideoScript::_instance;
+    if (skipOn || !ad || ad->skipTest != 2) return;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!IsRight(i)) skipOn = true;
+}
+
+// Runs before the level's own work of the frame, also once it has been judged.
+void LevelManager::UpdateHelpButtons() {
+    MainManager* mm = MainManager::_instance;
+    const VideoScript* ad = VideoScript::_instance;
+    const bool videoReady = ad && ad->isRevardedAvailable;
+    const bool tutorialShown = tutorOn || (tutor3On && !TutorLinesGone());
+    SetActive(mm->hintButton, !ended && !hintIn && videoReady && !tutorialShown);
+    if (!ended && ad && ad->skipTest == 2) HasMissTake();
+    SetActive(mm->skipButton, !ended && skipOn && (videoReady || !mm->wasSkip) && !tutorialShown);
+    if (hintIn) HintOff();
+}
+
+void LevelManager::UpdateTutors() {
+    if (tutor3On) DoTutor3();
+    if (tutorOn) DoTutor();
+}
 
 // ---------------------------------------------------------------- per frame
 

@@ -93,9 +93,20 @@ public:
     void Play();
     void Jump(GameObject* smile);
 
-    // ---- tutorial and hints ----
+    // ---- tutorial, hints and the skip offer ----
     void StartTutor();
+    // Shows the lowest pair value not yet joined right, with a faint line and the finger.
+    void DoTutor();
+    // Shows the first three-column pair: both lines, the finger on the side still open.
+    void DoTutor3();
+    // After a join (currentSmile1 and currentSmile2 still name it): a shown pair goes away.
     void TutorsOff();
+    // Paid by the rewarded video of the hint button.
+    void TakeHint();
+    bool TakeHintPoints2();
+    bool TakeHintPoints3();
+    void HintOff();
+    void HasMissTake();
 
     bool IsThreeColumns() const { return !emojies3.empty(); }
     static char Column(const GameObject* slot) { return slot->name[0]; }
@@ -112,6 +123,13 @@ private:
     void SlideOff();
     void TapJoin(GameObject* slot);
     bool IsRight(std::size_t line) const;
+    bool TutorLinesGone() const { return !tutorLine1 && !tutorLine2; }
+    // The slot of `column` that shows pair value v; null when the column has none.
+    GameObject* PairSlot(char column, int v) const;
+    // Some line joins these two slots, in either direction.
+    bool Joined(const GameObject* a, const GameObject* b) const;
+    // Shows the level's finger sliding along the line from a to b.
+    static void PointFinger(const GameObject* a, const GameObject* b);
     // The slot under the pointer, or null when the pointer ray meets nothing tagged "Smile".
     GameObject* PickSlot() const;
     GameObject* NewLine(const std::string& lineName, bool tutorMaterial);

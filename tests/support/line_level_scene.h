@@ -10,6 +10,7 @@
 #include "ads/video_script.h"
 #include "content/field_sets.h"
 #include "game_flow/main_manager.h"
+#include "levels_line/finger_go.h"
 #include "levels_line/level_manager.h"
 #include "meta_game/activator_meta.h"
 #include "meta_game/has_meta.h"
@@ -133,7 +134,10 @@ private:
         pencil->SetActive(false);
         mm->hintButton = GameObject::Create("hintButton", flow);
         mm->skipButton = GameObject::Create("skipButton", flow);
-        mm->fingerOneLevel = GameObject::Create("fingerOneLevel", flow);
+        GameObject* finger = GameObject::Create("fingerOneLevel", flow);
+        finger->AddComponent<smile::FingerGo>();
+        finger->SetActive(false);
+        mm->fingerOneLevel = finger;
         GameObject* fier = GameObject::Create("fier", flow);
         GameObject::Create("0", fier);
         GameObject::Create("1", fier);

@@ -39,10 +39,11 @@ namespace smile {
 namespace {
 using namespace engine;
 
-// Eight world units either side of the centre: five rows of emojis with room for the HUD.
-constexpr float kOrthographicSize = 8;
-// The play area the camera keeps in view on any window shape (three columns of plates).
-constexpr float kGameWidth = 7.4f, kGameHeight = 2 * kOrthographicSize;
+// Seven world units either side of the centre: five rows of emojis with room for the HUD.
+constexpr float kOrthographicSize = 7;
+// The designed play area for CameraSize, which sets the size to GameWidth / √aspect:
+// on the 9:16 phone screen this gives kOrthographicSize.
+constexpr float kGameWidth = kOrthographicSize * 0.75f, kGameHeight = 2 * kOrthographicSize;
 
 MainManager* BuildCameraAndFlow() {
     GameObject* g = GameObject::Create("Main Camera");
@@ -98,7 +99,7 @@ void BuildLevels(MainManager& mm, const SceneOptions& options) {
     mm.LineMaterial = "line";
     mm.TutorLineMaterial = "tutorLine";
     LineRenderer::DefineMaterial(mm.LineMaterial, {palette::blue, LinePattern::Solid});
-    LineRenderer::DefineMaterial(mm.TutorLineMaterial, {Color(1, 1, 1, 0.75f), LinePattern::Dashed});
+    LineRenderer::DefineMaterial(mm.TutorLineMaterial, {Color(palette::blue.r, palette::blue.g, palette::blue.b, 0.45f), LinePattern::Dashed});
 }
 
 // Panels that only later features open; the flow holds them and keeps them hidden.

@@ -31,8 +31,11 @@ test: build
 asan:
 	$(MAKE) test PRESET=asan
 
+# make bench: the benchmarks, then whole-process start-up against the bare SDL program.
+bench: PACKAGES += hyperfine
 bench: build
-	./build/$(PRESET)/bench/smile_bench
+	./build/$(PRESET)/bench/smile_bench --benchmark_out=build/$(PRESET)/bench/smile_bench.csv --benchmark_out_format=csv
+	bench/run_bench.sh build/$(PRESET)
 
 # make fuzz: the libFuzzer targets (clang), FUZZ_SECONDS each; fails on any crash.
 FUZZ_SECONDS ?= 30

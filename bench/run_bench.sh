@@ -17,12 +17,17 @@ work=$(mktemp -d /tmp/smile_bench.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
 # name|command. The game keeps one data folder, so runs after the first open an existing save,
-# as a returning player's launch does.
+# as a returning player's launch does. Headless, the game draws only for a screenshot, so its
+# first drawn frame includes a PNG; bare+png pays for one too, and the undrawn start shows
+# what the game costs before drawing.
 first_frame="printf '%s\n' '{\"cmd\":\"step\",\"seconds\":0.0167}' '{\"cmd\":\"screenshot\",\"file\":\"$work/game.png\"}' '{\"cmd\":\"quit\"}'"
 first_frame+=" | $game --headless --control --data-dir $work/data"
+no_draw="printf '%s\n' '{\"cmd\":\"step\",\"seconds\":0.0167}' '{\"cmd\":\"quit\"}'"
+no_draw+=" | $game --headless --control --data-dir $work/data"
 commands=(
   "bare|$bare"
   "bare+png|$bare $work/bare.png"
+  "game start + 1 frame, not drawn|$no_draw"
   "game first frame+png|$first_frame"
   "game --screenshot (60 frames)+png|$game --headless --data-dir $work/data --screenshot $work/shot.png"
 )
@@ -68,14 +73,19 @@ csv=$build/bench/smile_bench.csv
 [ -f "$csv" ] || exit 0
 echo
 echo "Frame and save write (smile_bench, $csv)"
-# Google Benchmark CSV: name, iterations, real_time, cpu_time, time_unit, ..., then the
-# counters by name in the header.
+# Google Benchmark CSV: the run's context lines, then a header (name, iterations, real_time,
+# cpu_time, time_unit, ..., the counters by name) and a row per benchmark.
 awk -F, '
-  NR == 1 { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); col[$i] = i }; next }
+  !header && $1 == "name" { header = 1; for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); col[$i] = i }; next }
+  !header { next }
   { gsub(/"/, "", $1); name = $1
     time[name] = $(col["real_time"]); unit[name] = $(col["time_unit"])
     if ("p50_us" in col) { p50[name] = $(col["p50_us"]); p99[name] = $(col["p99_us"]) } }
-  function find(prefix,   n) { for (n in time) if (index(n, prefix) == 1) return n; return "" }
+  # The median of repeated runs where there is one, else the single run.
+  function find(prefix,   n, single) {
+    for (n in time) if (index(n, prefix) == 1) { if (n ~ /_median$/) return n; if (n !~ /_(mean|stddev|cv)$/) single = n }
+    return single
+  }
   function row(what, ours, floor, target,   o, f) {
     o = find(ours); f = find(floor); if (o == "" || f == "") return
     printf "| %-40s | %10.3f %-2s | %10.3f %-2s | %6.2f | ≤ %.1f |\n", what, time[o], unit[o], time[f], unit[f], time[o] / time[f], target

@@ -1,7 +1,8 @@
 // One saved change: a bare SQLite program committing the same single-row upsert as the
 // save store (same table, WAL, synchronous=NORMAL, prepared statement) against
 // PlayerPrefs::SetInt on a SqlitePrefsStore. Each write is timed on its own; the counters
-// give the median and the 99th percentile, where a WAL checkpoint shows up.
+// give the median and the 99th percentile, where a WAL checkpoint shows up. Five runs each,
+// reported by their median, so one run disturbed by a busy machine does not decide.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -24,6 +25,8 @@ constexpr const char* kUpsert =
     "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 constexpr int kWrites = 20000;
+// Untimed writes first, so neither side pays for a cold file or cold caches.
+constexpr int kWarmUpWrites = 2000;
 
 // A fresh, empty folder for one benchmark's save file.
 std::string FreshSavePath(const std::string& name) {
@@ -74,32 +77,35 @@ void BM_BareSqliteUpsert(benchmark::State& state) {
     sqlite3_prepare_v3(db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
     const std::string key = "Level";
     int value = 0;
+    const auto write = [&] {
+        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(upsert, 2, "int", -1, SQLITE_STATIC);
+        sqlite3_bind_int(upsert, 3, ++value);
+        if (sqlite3_step(upsert) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
+        sqlite3_reset(upsert);
+        sqlite3_clear_bindings(upsert);
+    };
+    for (int i = 0; i < kWarmUpWrites; ++i) write();
     {
         WriteTimes times(state);
-        for (auto _ : state)
-            times.Time([&] {
-                sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-                sqlite3_bind_text(upsert, 2, "int", -1, SQLITE_STATIC);
-                sqlite3_bind_int(upsert, 3, ++value);
-                if (sqlite3_step(upsert) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
-                sqlite3_reset(upsert);
-                sqlite3_clear_bindings(upsert);
-            });
+        for (auto _ : state) times.Time(write);
     }
     sqlite3_finalize(upsert);
     sqlite3_close_v2(db);
 }
-BENCHMARK(BM_BareSqliteUpsert)->UseManualTime()->Iterations(kWrites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareSqliteUpsert)->UseManualTime()->Iterations(kWrites)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayerPrefsSetInt(benchmark::State& state) {
     PlayerPrefs::UseStore(SqlitePrefsStore::Open(FreshSavePath("store")));
     int value = 0;
+    const auto write = [&] { PlayerPrefs::SetInt("Level", ++value); };
+    for (int i = 0; i < kWarmUpWrites; ++i) write();
     {
         WriteTimes times(state);
-        for (auto _ : state) times.Time([&] { PlayerPrefs::SetInt("Level", ++value); });
+        for (auto _ : state) times.Time(write);
     }
     PlayerPrefs::UseStore(nullptr);
 }
-BENCHMARK(BM_PlayerPrefsSetInt)->UseManualTime()->Iterations(kWrites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayerPrefsSetInt)->UseManualTime()->Iterations(kWrites)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "content/content_error.h"
 #include "content/content_loader.h"
+#include "expect.h"
 
 namespace {
 // Stands in for the emoji font: a "?" marks a glyph it lacks, so both answers occur.
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const smile::LevelLists lists = smile::ContentLoader::ParseLevels(text, "levels.json", HasGlyph);
         for (const char* name : smile::ContentLoader::kLevelListNames)
-            if (lists.at(name).empty()) __builtin_trap();  // an accepted list is never empty
+            Expect(!lists.at(name).empty(), "an accepted level list is empty");
     } catch (const smile::ContentError&) {
     }
     return 0;

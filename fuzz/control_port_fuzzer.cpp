@@ -18,6 +18,7 @@
 #include "platform/render/ui/rect_transform.h"
 #include "platform/store/player_prefs.h"
 #include "platform/time/wall_clock.h"
+#include "expect.h"
 
 using namespace engine;
 
@@ -73,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             world.Step(1.f / 60);
             port.AfterFrame();
         }
-        if (replies != before + 1) __builtin_trap();  // one reply a line, however it went
+        Expect(replies == before + 1, "a line did not get exactly one reply");
     }
     return 0;
 }

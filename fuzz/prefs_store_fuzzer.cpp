@@ -1,19 +1,23 @@
 // Arbitrary bytes as save.db: opening never crashes and always ends in a save that works,
-// either the file as it was or a fresh one with the bad file moved aside. A value written
-// after the open must be there when the file is opened again.
+// either the file as it was or a fresh one with the bad file moved aside. What is written or
+// deleted after the open must read the same when the file is opened again.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/store/sqlite_prefs_store.h"
+#include "expect.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+void RemoveFolder();
 
 const fs::path& Folder() {
     static const fs::path folder = [] {
@@ -21,7 +25,15 @@ const fs::path& Folder() {
         fs::create_directories(f);
         return f;
     }();
+    // Registered after `folder` is built, so it runs while `folder` still exists.
+    static const int cleanup = std::atexit(RemoveFolder);
+    (void)cleanup;
     return folder;
+}
+
+void RemoveFolder() {
+    std::error_code ec;
+    fs::remove_all(Folder(), ec);
 }
 
 }  // namespace
@@ -32,13 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     {
         auto store = engine::SqlitePrefsStore::Open(path);
-        if (!dynamic_cast<engine::SqlitePrefsStore*>(store.get())) __builtin_trap();  // fell back to memory
+        Expect(dynamic_cast<engine::SqlitePrefsStore*>(store.get()) != nullptr, "fell back to a memory store");
         store->Set("fuzz.written", 42);
         store->Set("fuzz.text", std::string("🐶"));
         store->Delete("fuzz.text");
     }
     auto again = engine::SqlitePrefsStore::Open(path);
     const engine::PrefValue* value = again->Find("fuzz.written");
-    if (!value || *value != engine::PrefValue(42) || again->Find("fuzz.text")) __builtin_trap();
+    Expect(value && *value == engine::PrefValue(42), "a written value is not there after reopening");
+    Expect(!again->Find("fuzz.text"), "a deleted value is back after reopening");
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/sdk/remote_config.h"
+#include "expect.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
@@ -19,12 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int got = config.GetInt(key, kDefault);
         if (value.is_number_unsigned()) {
             const std::uint64_t v = value.get<std::uint64_t>();
-            if (v <= INT_MAX && got != static_cast<int>(v)) __builtin_trap();
+            Expect(v > INT_MAX || got == static_cast<int>(v), "an integer in range did not read back");
         } else if (value.is_number_integer()) {
             const std::int64_t v = value.get<std::int64_t>();
-            if (v >= INT_MIN && v <= INT_MAX && got != v) __builtin_trap();
-        } else if (!value.is_number() && got != kDefault) {
-            __builtin_trap();
+            Expect(v < INT_MIN || v > INT_MAX || got == v, "an integer in range did not read back");
+        } else if (!value.is_number()) {
+            Expect(got == kDefault, "a value that is not a number did not give the default");
         }
     }
     return 0;

@@ -34,8 +34,16 @@ for target in "${targets[@]}"; do
   cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -1 | cut -d' ' -f2 || true)
   printf '%-16s %-8s %10s %8s  %s\n' "$target" "$result" "${runs:-?}" "${cov:-?}" "${log#"$root"/}"
   if [ "$result" != ok ]; then
-    grep -m1 -E 'ERROR: |runtime error|what\(\)' "$log" | sed 's/^/    /' || true
-    grep -m1 -E '^artifact_prefix|Test unit written' "$log" | sed 's/^/    /' || true
+    # The run closed stderr to keep the game's log quiet, which also swallowed an uncaught
+    # exception's message: replay the input with stderr open to show why it failed.
+    input=$(grep -oE 'Test unit written to .*' "$log" | tail -1 | sed 's/Test unit written to //')
+    if [ -n "$input" ]; then
+      "$build/fuzz/fuzz_$target" "$input" >"$build/$target.replay.log" 2>&1 || true
+      grep -m2 -E 'what\(\)|runtime error|fuzz check failed|ERROR: ' "$build/$target.replay.log" | sed 's/^ */    /' || true
+      echo "    input: ${input#"$root"/}   replay: build/fuzz/fuzz/fuzz_$target ${input#"$root"/}"
+    else
+      grep -m1 -E 'ERROR: ' "$log" | sed 's/^/    /' || true
+    fi
   fi
 done
 exit "$failed"

@@ -105,7 +105,11 @@ void LevelManager::Clear() {
     markedF.clear();
     markedS.clear();
     markedT.clear();
-    if (MainManager* mm = MainManager::_instance) SetActive(mm->skipButton, false);
+    if (MainManager* mm = MainManager::_instance) {
+        SetActive(mm->skipButton, false);
+        // The finger showed the tutorial lines of the old deal; the new deal points it again.
+        if (tutorLine1 || tutorLine2) SetActive(mm->fingerOneLevel, false);
+    }
     SetActive(currentField, false);
     if (tutorLine1) GameObject::Destroy(tutorLine1);
     if (tutorLine2) GameObject::Destroy(tutorLine2);
@@ -462,14 +466,10 @@ void LevelManager::PointFinger(const GameObject* a, const GameObject* b) {
 void LevelManager::StartTutor() {
     const bool wasT = PlayerPrefs::HasKey(kTutor3) && PlayerPrefs::GetInt(kTutor3) > 1;
     Log::Info(std::string("WAS T ") + (wasT ? "True" : "False"));
-    if (tutorLine1 || tutorLine2) {
-        // The finger showed those lines; after a new deal it must be pointed again.
-        SetActive(MainManager::_instance->fingerOneLevel, false);
-        if (tutorLine1) GameObject::Destroy(tutorLine1);
-        if (tutorLine2) GameObject::Destroy(tutorLine2);
-        tutorLine1 = nullptr;
-        tutorLine2 = nullptr;
-    }
+    if (tutorLine1) GameObject::Destroy(tutorLine1);
+    if (tutorLine2) GameObject::Destroy(tutorLine2);
+    tutorLine1 = nullptr;
+    tutorLine2 = nullptr;
     if (needTutor || MainManager::_instance->levelNumer == 0) {
         DoTutor();
         needTutor = true;  // a restart shows it again
@@ -602,10 +602,10 @@ void LevelManager::UpdateHelpButtons() {
     MainManager* mm = MainManager::_instance;
     const VideoScript* ad = VideoScript::_instance;
     const bool videoReady = ad && ad->isRevardedAvailable;
-    const bool tutorialShown = tutorOn || (tutor3On && !TutorLinesGone());
-    SetActive(mm->hintButton, !ended && !hintIn && videoReady && !tutorialShown);
-    if (!ended && ad && ad->skipTest == 2) HasMissTake();
-    SetActive(mm->skipButton, !ended && skipOn && (videoReady || !mm->wasSkip) && !tutorialShown);
+    const bool tutorialRuns = tutorOn || (tutor3On && !TutorLinesGone());
+    SetActive(mm->hintButton, !ended && !hintIn && videoReady && !tutorialRuns);
+    if (!ended) HasMissTake();  // earns the offer in its branch
+    SetActive(mm->skipButton, !ended && skipOn && (videoReady || !mm->wasSkip) && !tutorialRuns);
     if (hintIn) HintOff();
 }
 

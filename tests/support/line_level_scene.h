@@ -4,6 +4,7 @@
 // Pointer helpers press, move and lift at slots (one frame each), the way a finger would.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,11 @@ protected:
 
     LineLevelScene() { BuildScene(); }
 
+    // Sets what the scene would set on a level object before it is first shown.
+    using SetUp = std::function<void(smile::LevelManager&)>;
+
     // Starts a level with these emoji columns (aligned by pair) and runs its first frame.
-    smile::LevelManager* StartLevel(const Columns& columns) {
+    smile::LevelManager* StartLevel(const Columns& columns, const SetUp& setUp = {}) {
         using engine::GameObject;
         if (level_) level_->gameObject()->SetActive(false);  // one level plays at a time
         mm->CancelInvoke();  // the game flow's follow-up of an earlier outcome is not tested here
@@ -39,19 +43,20 @@ protected:
         level_->emojies1 = Sprites(columns, 0);
         level_->emojies2 = Sprites(columns, 1);
         level_->emojies3 = Sprites(columns, 2);
+        if (setUp) setUp(*level_);
         mm->curLevelObj = level;
         level->SetActive(true);
         Frame();
         return level_;
     }
-    smile::LevelManager* StartPairs(int pairs) {
+    smile::LevelManager* StartPairs(int pairs, const SetUp& setUp = {}) {
         const Columns all = {{"🐶", "🐝", "🔑", "🐱", "🐰"}, {"🦴", "🍯", "🔒", "🐟", "🥕"}};
-        return StartLevel(Take(all, pairs));
+        return StartLevel(Take(all, pairs), setUp);
     }
-    smile::LevelManager* StartTriples(int triples) {
+    smile::LevelManager* StartTriples(int triples, const SetUp& setUp = {}) {
         const Columns all = {{"🐄", "🐔", "🌾", "🌱", "🐑"}, {"🥛", "🥚", "🍞", "🌳", "🧶"},
                              {"🧀", "🍳", "🥪", "🍎", "🧣"}};
-        return StartLevel(Take(all, triples));
+        return StartLevel(Take(all, triples), setUp);
     }
 
     // ---- slots ----

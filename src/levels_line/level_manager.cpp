@@ -502,8 +502,9 @@ void LevelManager::DoTutor3() {
     const bool firstDone = Joined(tutorP1, tutorP2);
     const bool secondDone = Joined(tutorP2, tutorP3);
     GameObject* finger = MainManager::_instance->fingerOneLevel;
-    const auto pointAt = [&](int pair, const GameObject* a, const GameObject* b) {
-        finger->SetActive(true);
+    const auto fingerShown = [finger] { return finger && finger->activeSelf(); };
+    const auto pointAt = [finger](int pair, const GameObject* a, const GameObject* b) {
+        SetActive(finger, true);
         FingerGo* go = FingerGo::_instance;
         if (!go) return;
         go->Kill();
@@ -513,10 +514,10 @@ void LevelManager::DoTutor3() {
     if (!firstDone) {
         if (!tutorLine1) DrawLine(tutorP1->transform()->position(), tutorP2->transform()->position(), 1);
         const FingerGo* go = FingerGo::_instance;
-        if (!finger->activeSelf() || !go || go->f != 1) pointAt(1, tutorP1, tutorP2);
+        if (!fingerShown() || !go || go->f != 1) pointAt(1, tutorP1, tutorP2);
     }
     if (!secondDone && !tutorLine2) DrawLine(tutorP2->transform()->position(), tutorP3->transform()->position(), 2);
-    if (tutorLine2 && !finger->activeSelf()) pointAt(2, tutorP2, tutorP3);
+    if (tutorLine2 && !fingerShown()) pointAt(2, tutorP2, tutorP3);
 }
 
 void LevelManager::TutorsOff() {

@@ -16,11 +16,6 @@ namespace {
 class LevelTutorTest : public LineLevelScene {
 protected:
     void DragPair(char a, char b, int v) { Drag(SlotOf(a, v), SlotOf(b, v)); }
-    // Past the first level, with the three-column tutorial already learnt: no tutorial shows.
-    void Experienced() {
-        mm->levelNumer = 7;
-        engine::PlayerPrefs::SetInt(kTutor3, 2);
-    }
     LevelManager* Level() const { return mm->curLevelObj->GetComponent<LevelManager>(); }
     bool FingerShown() const { return mm->fingerOneLevel->activeSelf(); }
     const FingerGo* Finger() const { return FingerGo::_instance; }

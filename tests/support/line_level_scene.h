@@ -59,6 +59,12 @@ protected:
         return StartLevel(Take(all, triples), setUp);
     }
 
+    // Past the first level, with the three-column tutorial already learnt: no tutorial shows.
+    void Experienced() {
+        mm->levelNumer = 7;
+        engine::PlayerPrefs::SetInt(smile::kTutor3, 2);
+    }
+
     // ---- slots ----
     engine::GameObject* Slot(const std::string& name) const { return level_->currentField->FindChild(name); }
     // The slot of `column` ('f', 's', 't') that shows pair value v.

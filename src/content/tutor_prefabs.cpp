@@ -103,7 +103,6 @@ void BuildTutorHelpers(GameObject* world, GameObject* canvas, MainManager& mm) {
     mm.finger = BuildFinger("finger", world)->gameObject();
     mm.hintButton = BuildHintButton(canvas);
     mm.skipButton = BuildSkipButton(canvas);
-    mm.canvasFinger = BuildCanvasFinger(canvas)->gameObject();
     DefineTutorLineMaterial(mm.TutorLineMaterial);
 }
 

@@ -27,9 +27,10 @@ engine::GameObject* BuildHintButton(engine::GameObject* canvas);
 // The round white ⏭️ at the bottom right, inactive; a tap asks the game flow for a skip.
 // Child 2 is the green 🎬 video badge, hidden until the free skip is used.
 engine::GameObject* BuildSkipButton(engine::GameObject* canvas);
-// All of the above, wired into the game flow: fingerOneLevel and finger under `world`,
-// canvasFinger, hintButton and skipButton under `canvas`, and the look of
-// mm.TutorLineMaterial (set it first).
+// The line levels' helpers, wired into the game flow: fingerOneLevel and finger under
+// `world`, hintButton and skipButton under `canvas` (build them before the panels, which
+// cover them), and the look of mm.TutorLineMaterial (set it first). The canvas finger is
+// built on its own, last.
 void BuildTutorHelpers(engine::GameObject* world, engine::GameObject* canvas, MainManager& mm);
 
 }  // namespace smile

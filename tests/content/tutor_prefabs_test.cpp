@@ -25,6 +25,7 @@ protected:
         canvasObj = GameObject::Create("Canvas");
         canvas = canvasObj->AddComponent<engine::Canvas>();
         BuildTutorHelpers(flow, canvasObj, *mm);
+        mm->canvasFinger = BuildCanvasFinger(canvasObj)->gameObject();
     }
     // Presses and lifts the pointer on a canvas point, through the event system.
     void TapCanvas(engine::Vector2 canvasPoint) {

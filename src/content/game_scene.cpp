@@ -12,6 +12,7 @@
 #include "content/outcome_prefab.h"
 #include "content/palette.h"
 #include "content/rating_prefab.h"
+#include "content/tutor_prefabs.h"
 #include "content/scene.h"
 #include "content/ui_kit.h"
 #include "game_flow/camera_size.h"
@@ -22,6 +23,7 @@
 #include "game_flow/input_controller.h"
 #include "game_flow/main_manager.h"
 #include "game_flow/map_script.h"
+#include "levels_line/canvas_finger_go.h"
 #include "levels_other/sl_timer.h"
 #include "levels_other/special_level.h"
 #include "meta_game/activator_meta.h"
@@ -115,6 +117,7 @@ void BuildCanvas(MainManager& mm) {
     canvas->worldCamera = Camera::main();
     mm.canvas = canvas;
     BuildHud(g, mm);
+    BuildTutorHelpers(mm.fields->parent(), g, mm);
     mm.SoundSymbol = BuildSoundSymbol(g);
     BuildWinAndFailPanels(g, mm);
     mm.map = BuildMap(g)->gameObject();
@@ -127,6 +130,7 @@ void BuildCanvas(MainManager& mm) {
     mm.doubleblackPanel = Placeholder(g, "doubleblackPanel");
     mm.ArrowO = Placeholder(g, "ArrowO");
     mm.shop = Placeholder(g, "shop");
+    mm.canvasFinger = BuildCanvasFinger(g)->gameObject();
     BuildSettingsButton(g, BuildSettingsPanel(g));  // last, so the panel draws over everything
 }
 

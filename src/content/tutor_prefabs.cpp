@@ -6,7 +6,6 @@
 #include "levels_line/canvas_finger_go.h"
 #include "levels_line/finger_go.h"
 #include "levels_line/finger_line.h"
-#include "levels_line/line_materials.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace smile {
@@ -69,10 +68,6 @@ CanvasFingerGo* BuildCanvasFinger(GameObject* canvas) {
     return g->AddComponent<CanvasFingerGo>();
 }
 
-void DefineTutorLineMaterial(const std::string& name) {
-    LineMaterials::Define(name, {Color(1, 1, 1, 0.6f), LinePattern::Dashed});
-}
-
 GameObject* BuildHintButton(GameObject* canvas) {
     Button* button = ui::RoundIconButton("hintButton", canvas, "💡", kButtonDiameter, {kButtonInset, kButtonLift},
                                          {0, 0});
@@ -103,7 +98,6 @@ void BuildTutorHelpers(GameObject* world, GameObject* canvas, MainManager& mm) {
     mm.finger = BuildFinger("finger", world)->gameObject();
     mm.hintButton = BuildHintButton(canvas);
     mm.skipButton = BuildSkipButton(canvas);
-    DefineTutorLineMaterial(mm.TutorLineMaterial);
 }
 
 }  // namespace smile

@@ -20,8 +20,6 @@ FingerLine* BuildFingerLine(const std::string& name, engine::GameObject* parent)
 // A 👆 on the canvas with CanvasFingerGo, inactive (MainManager::canvasFinger). Build it
 // after the panels it points at, so it draws over them.
 CanvasFingerGo* BuildCanvasFinger(engine::GameObject* canvas);
-// Lines of material `name` are drawn faint, white and dashed (MainManager::TutorLineMaterial).
-void DefineTutorLineMaterial(const std::string& name);
 // The round white 💡 at the bottom left, inactive; a tap asks the game flow for a hint.
 engine::GameObject* BuildHintButton(engine::GameObject* canvas);
 // The round white ⏭️ at the bottom right, inactive; a tap asks the game flow for a skip.
@@ -29,8 +27,7 @@ engine::GameObject* BuildHintButton(engine::GameObject* canvas);
 engine::GameObject* BuildSkipButton(engine::GameObject* canvas);
 // The line levels' helpers, wired into the game flow: fingerOneLevel and finger under
 // `world`, hintButton and skipButton under `canvas` (build them before the panels, which
-// cover them), and the look of mm.TutorLineMaterial (set it first). The canvas finger is
-// built on its own, last.
+// cover them). The canvas finger is built on its own, last.
 void BuildTutorHelpers(engine::GameObject* world, engine::GameObject* canvas, MainManager& mm);
 
 }  // namespace smile

@@ -7,7 +7,6 @@
 #include "game_flow/main_manager.h"
 #include "game_flow/sounds.h"
 #include "levels_line/finger_go.h"
-#include "levels_line/line_materials.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics_2d.h"
@@ -182,7 +181,6 @@ GameObject* LevelManager::NewLine(const std::string& lineName, bool tutorMateria
     line->sortingOrder = -1;
     line->startWidth = line->endWidth = 1;
     line->materialName = tutorMaterial ? mm->TutorLineMaterial : mm->LineMaterial;
-    LineMaterials::Apply(*line);
     // The texture tiles twice per world unit at the width the line is born with.
     line->patternLength = line->widthMultiplier / 2;
     return obj;

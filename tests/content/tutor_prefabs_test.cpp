@@ -98,16 +98,3 @@ TEST_F(TutorPrefabsTest, ButtonsAskTheGameFlowForAHintOrASkip) {
     TapCanvas(CentreOf(mm->skipButton->GetChild(2)));  // the badge is part of the button
     EXPECT_EQ(ad->revardType, 4);
 }
-
-TEST_F(TutorPrefabsTest, TutorialLinesAreFaintAndDashed) {
-    LevelManager* lm = StartTriples(3);  // the first level: both tutorials
-    Run(0.3f);
-    Shot("tutor_first_level");
-    for (GameObject* line : {lm->tutorLine1.get(), lm->tutorLine2.get()}) {
-        ASSERT_TRUE(line);
-        const auto* r = line->GetComponent<engine::LineRenderer>();
-        EXPECT_EQ(r->pattern, engine::LinePattern::Dashed);
-        EXPECT_LT(r->startColor.a, 1.f);
-        EXPECT_GT(r->startColor.r + r->startColor.g + r->startColor.b, 2.5f) << "white-ish";
-    }
-}

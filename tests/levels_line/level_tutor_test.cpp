@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "levels_line/line_materials.h"
 #include "support/line_level_scene.h"
 
 using namespace smile;
@@ -286,17 +285,9 @@ TEST_F(LevelTutorTest, WrongLineEarnsTheSkipAtOnceInItsBranch) {
     }
 }
 
-TEST_F(LevelTutorTest, LinesWearTheLookOfTheirMaterial) {
-    const LineMaterials::Look faint{engine::Color(1, 1, 1, 0.5f), engine::LinePattern::Dashed};
-    const LineMaterials::Look blue{engine::Color(0, 0, 1, 1), engine::LinePattern::Solid};
-    LineMaterials::Define("Tutor", faint);
-    LineMaterials::Define("Default", blue);
+TEST_F(LevelTutorTest, LinesCarryThePlayersOrTheTutorialsMaterial) {
     LevelManager* lm = StartPairs(3);
-    const auto* tutor = lm->tutorLine1->GetComponent<LineRenderer>();
-    EXPECT_EQ(tutor->startColor, faint.color);
-    EXPECT_EQ(tutor->pattern, engine::LinePattern::Dashed);
+    EXPECT_EQ(lm->tutorLine1->GetComponent<LineRenderer>()->materialName, mm->TutorLineMaterial);
     DragPair('f', 's', 1);
-    const auto* drawn = lm->lines[0]->GetComponent<LineRenderer>();
-    EXPECT_EQ(drawn->endColor, blue.color);
-    EXPECT_EQ(drawn->pattern, engine::LinePattern::Solid);
+    EXPECT_EQ(lm->lines[0]->GetComponent<LineRenderer>()->materialName, mm->LineMaterial);
 }

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "app/branch_catalog.h"
 
@@ -23,6 +24,12 @@ std::string ParseBranch(const std::string& spec, AppOptions& o) {
     if (!ParseNumber(spec.substr(eq + 1), value)) return "branch " + name + " wants an integer value";
     o.branches.emplace_back(name, value);
     return {};
+}
+
+bool ParseChance(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() && out >= 0 && out <= 1;
 }
 
 }  // namespace
@@ -61,19 +68,30 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
                 r.error = "--ads wants demo, instant or nofill, got '" + v + "'";
         } else if (a == "--branch") {
             if (value(v)) r.error = ParseBranch(v, o);
+        } else if (a == "--content-dir") {
+            value(o.contentDir);
+        } else if (a == "--autoplay") {
+            if (value(v) && (!ParseNumber(v, o.autoplayLevels) || o.autoplayLevels < 1))
+                r.error = "--autoplay wants a number of levels above 0, got '" + v + "'";
+        } else if (a == "--mistakes") {
+            if (value(v) && !ParseChance(v, o.mistakes))
+                r.error = "--mistakes wants a chance from 0 to 1, got '" + v + "'";
         } else {
             r.error = "unknown flag '" + a + "'";
         }
     }
     if (r.error.empty() && o.control && !o.screenshot.empty())
         r.error = "--screenshot and --control do not mix: under --control send {\"cmd\":\"screenshot\"}";
+    if (r.error.empty() && o.autoplayLevels > 0 && !o.headless) r.error = "--autoplay needs --headless";
+    if (r.error.empty() && o.mistakes > 0 && o.autoplayLevels == 0) r.error = "--mistakes needs --autoplay";
     return r;
 }
 
 std::string CommandLine::Usage() {
     return "usage: smilelink [--headless] [--data-dir DIR] [--seed N] [--remote-config FILE]\n"
            "                 [--ads demo|instant|nofill] [--control] [--screenshot FILE]\n"
-           "                 [--branch NAME=VALUE]... [--help]\n"
+           "                 [--branch NAME=VALUE]... [--content-dir DIR]\n"
+           "                 [--autoplay N [--mistakes P]] [--help]\n"
            "\n"
            "  --headless            no window and no sound; time moves in fixed frames of 1/60 s\n"
            "  --data-dir DIR        where save.db and game.log live (created if missing);\n"
@@ -88,6 +106,12 @@ std::string CommandLine::Usage() {
            "                        per line on stdout\n"
            "  --screenshot FILE     write a PNG of the screen after the first second, then quit\n"
            "  --branch NAME=VALUE   open a feature branch (repeatable), names below\n"
+           "  --content-dir DIR     read levels.json (and, without --remote-config,\n"
+           "                        remote_config.json) from DIR instead of data/\n"
+           "  --autoplay N          (with --headless) a bot plays N levels through taps and\n"
+           "                        drags, then prints one summary line; exits 3 if it gets\n"
+           "                        stuck (60 s of game time without change, logged)\n"
+           "  --mistakes P          chance (0..1) that the bot joins a wrong pair\n"
            "  --help                this text\n"
            "\n"
            "branches (name, default, meaning):\n" +

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/autoplay_bot.h"
 #include "app/control_port.h"
 #include "app/sdl_event_pump.h"
 #include "app/stdin_reader.h"
@@ -38,6 +39,7 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
     // The scene goes before the device whose textures it draws with.
+    bot_.reset();
     port_.reset();
     world_.reset();
     events_.reset();
@@ -109,7 +111,7 @@ bool GameApp::Start() {
     if (device_->window()) events_ = std::make_unique<SdlEventPump>(*device_);
 
     world_ = std::make_unique<World>();
-    SceneOptions scene{SMILE_DATA_DIR, options_.headless};
+    SceneOptions scene{ContentDir(), options_.headless};
     scene.hasGlyph = [device = device_.get()](const std::string& emoji) { return device->HasEmoji(emoji); };
     try {
         BuildScene(*world_, scene);
@@ -122,7 +124,14 @@ bool GameApp::Start() {
                                               ControlPort::Hooks{[this](const std::string& line) { Reply(line); },
                                                                  [this](const std::string& f) { return Screenshot(f); },
                                                                  [this] { quit_ = true; }});
+    if (options_.autoplayLevels > 0)
+        bot_ = std::make_unique<AutoplayBot>(
+            *world_, AutoplayBot::Options{options_.autoplayLevels, options_.mistakes, options_.seed});
     return true;
+}
+
+std::string GameApp::ContentDir() const {
+    return options_.contentDir.empty() ? SMILE_DATA_DIR : options_.contentDir;
 }
 
 void GameApp::StartServices() {
@@ -135,8 +144,8 @@ void GameApp::StartServices() {
 
 void GameApp::StartSdks() {
     std::string remoteConfig = options_.remoteConfig;
-    if (remoteConfig.empty() && std::filesystem::exists(SMILE_DATA_DIR "/remote_config.json"))
-        remoteConfig = SMILE_DATA_DIR "/remote_config.json";
+    const std::string contentConfig = ContentDir() + "/remote_config.json";
+    if (remoteConfig.empty() && std::filesystem::exists(contentConfig)) remoteConfig = contentConfig;
     const AdMode mode = options_.ads.value_or(options_.headless ? AdMode::Instant : AdMode::Demo);
     Log::Info(std::string("ads: ") + AdModeName(mode) + ", remote config: " +
               (remoteConfig.empty() ? "none" : remoteConfig));
@@ -168,8 +177,10 @@ void GameApp::AdvanceClock(double milliseconds) {
 void GameApp::Frame(float seconds) {
     AdvanceClock(seconds * 1000.0);
     if (port_) port_->BeforeFrame();
+    if (bot_) bot_->BeforeFrame();
     world_->Step(seconds);
     if (port_) port_->AfterFrame();
+    if (bot_) bot_->AfterFrame();
 }
 
 int GameApp::Run() { return options_.headless ? RunHeadless() : RunWindow(); }
@@ -183,9 +194,18 @@ int GameApp::RunHeadless() {
         }
         return 0;
     }
+    if (bot_) return RunAutoplay();
     for (int i = 0; i < kScreenshotFrame; ++i) Frame(kFrameSeconds);
     if (!options_.screenshot.empty() && !Screenshot(options_.screenshot)) return 1;
     return 0;
+}
+
+// Frames as fast as they compute, never drawn; the summary is the one line on stdout.
+int GameApp::RunAutoplay() {
+    while (!bot_->done() && !Application::quitRequested()) Frame(kFrameSeconds);
+    std::printf("%s\n", bot_->Summary().c_str());
+    std::fflush(stdout);
+    return bot_->done() ? bot_->exitCode() : 1;
 }
 
 int GameApp::RunWindow() {

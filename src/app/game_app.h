@@ -18,6 +18,7 @@ class World;
 
 namespace smile {
 
+class AutoplayBot;
 class ControlPort;
 class SdlEventPump;
 
@@ -45,11 +46,14 @@ private:
     bool OpenDataDir();
     void StartServices();
     void StartSdks();
+    // Where levels.json and the default remote_config.json are read from.
+    std::string ContentDir() const;
     void RedirectStdout();
     void Reply(const std::string& line);
     void AdvanceClock(double milliseconds);
     int RunWindow();
     int RunHeadless();
+    int RunAutoplay();
     void Render();
 
     AppOptions options_;
@@ -61,6 +65,7 @@ private:
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<SdlEventPump> events_;
     std::unique_ptr<ControlPort> port_;
+    std::unique_ptr<AutoplayBot> bot_;  // --autoplay: plays through the same frames
     std::FILE* replies_ = nullptr;  // the real stdout; fd 1 itself points at stderr
     bool quit_ = false;
     bool sdlStarted_ = false;

@@ -1,0 +1,455 @@
+#include "app/autoplay_bot.h"
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+#include "app/line_level_player.h"
+#include "app/screen_point.h"
+#include "content/content_loader.h"
+#include "game_flow/main_manager.h"
+#include "game_flow/map_script.h"
+#include "game_flow/tap_star.h"
+#include "levels_line/level_manager.h"
+#include "levels_other/special_level.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/ui/button.h"
+#include "platform/render/ui/text.h"
+#include "platform/time/time.h"
+
+namespace smile {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFinger = 0;
+// The screen is compared this often; a cheap enough look for every half second.
+constexpr int kSignatureFrames = 30;
+// A simulated video pays after five seconds; the bot closes ads once that has passed.
+constexpr float kAdSeconds = 6;
+constexpr float kLevelSeconds = 600;
+constexpr int kDragStepsPerLeg = 4;
+constexpr double kTakeOfferChance = 0.3, kPlayBonusChance = 0.5, kSkipFailedChance = 0.5;
+constexpr double kSkipInLevelChance = 0.25;
+
+bool Shown(const GameObject* g) { return g && g->activeInHierarchy(); }
+
+bool Tappable(const GameObject* g) {
+    if (!Shown(g)) return false;
+    const auto* button = g->GetComponent<Button>();
+    return button && button->IsInteractable();
+}
+
+GameObject* FindShown(GameObject* root, const std::string& name) {
+    if (!Shown(root)) return nullptr;
+    if (root->name == name) return root;
+    for (const auto& child : root->children())
+        if (GameObject* g = FindShown(child.get(), name)) return g;
+    return nullptr;
+}
+
+int Activations(const MainManager& mm) {
+    return mm.levelNumer + mm.bonusLevelNumer + mm.oldBonusLevelNumer + mm.familyNumer + mm.temporaryNumer;
+}
+
+std::string ComponentNames(const GameObject& g) {
+    std::string names;
+    for (const auto& c : g.components()) names += (names.empty() ? "" : ", ") + std::string(c->TypeName());
+    return names;
+}
+
+Vector2 ToScreen(Vector3 world) { return Vector2(Camera::main()->WorldToScreenPoint(world)); }
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+std::string Fixed(double v, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return buf;
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(World& world, Options options)
+    : world_(world), options_(options), rng_(options.seed), wallStart_(std::chrono::steady_clock::now()) {
+    Log::Info("autoplay: " + std::to_string(options_.levels) + " levels, mistakes " + Fixed(options_.mistakes, 2) +
+              ", seed " + std::to_string(options_.seed));
+}
+
+// ---------------------------------------------------------------- frames
+
+void AutoplayBot::BeforeFrame() {
+    if (gesture_.empty()) return;
+    if (gesture_.front()) gesture_.front()();
+    gesture_.pop_front();
+}
+
+void AutoplayBot::AfterFrame() {
+    if (done_) return;
+    MainManager* mm = MainManager::_instance;
+    if (mm) WatchLevel(*mm);
+    if (!done_) WatchProgress(mm);
+    if (done_ || !gesture_.empty()) return;
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return;
+    }
+    Plan();
+}
+
+// ---------------------------------------------------------------- watching
+
+void AutoplayBot::WatchLevel(MainManager& mm) {
+    GameObject* level = mm.curLevelObj;
+    if (!Shown(level)) return;
+    auto* lines = level->GetComponent<LevelManager>();
+    if (!lines) {
+        Fault("no player for the level " + level->path() + " (" + ComponentNames(*level) +
+              "); every level type needs one in the autoplay bot");
+        return;
+    }
+    const LevelKey key{level, Activations(mm)};
+    if (!(key == level_)) {
+        level_ = key;
+        StartedLevel(*level);
+    }
+    if (!lines->ended) {
+        if (judged_) ++attempt_;  // the failed level was dealt again
+        judged_ = false;
+        return;
+    }
+    if (judged_) return;
+    judged_ = true;
+    Judged(LineLevelPlayer::AllLinesRight(*lines));
+}
+
+void AutoplayBot::StartedLevel(const GameObject& level) {
+    ++levelsStarted_;
+    ++startedByList_[level.parent() ? level.parent()->name : ""];
+    attempt_ = 1;
+    levelSince_ = Time::time();
+    judged_ = false;
+    outcome_ = Outcome::None;
+    skipTried_ = hintTried_ = false;
+    Log::Info("autoplay: level " + std::to_string(levelsStarted_) + " started: " + level.path());
+}
+
+// Called in the frame the level was judged: its Win has stored the progress by now.
+void AutoplayBot::Judged(bool won) {
+    outcome_ = won ? Outcome::Won : Outcome::Failed;
+    if (!won) {
+        ++tally_.failed;
+        return;
+    }
+    ++tally_.won;
+    std::string lists;
+    for (const char* name : ContentLoader::kLevelListNames)
+        lists += std::string(" ") + name + "=" + std::to_string(startedByList_[name]);
+    Log::Info("autoplay: win " + std::to_string(tally_.won) + " stored; levels started:" + lists);
+    CountPlayed();
+}
+
+void AutoplayBot::CountPlayed() {
+    ++tally_.played;
+    if (tally_.played < options_.levels) return;
+    done_ = true;
+    Log::Info(Summary());
+}
+
+void AutoplayBot::WatchProgress(MainManager* mm) {
+    const float now = Time::time();
+    if (++framesSinceSignature_ >= kSignatureFrames) {
+        framesSinceSignature_ = 0;
+        std::string signature = Signature(mm);
+        if (signature != signature_) {
+            signature_ = std::move(signature);
+            progressAt_ = now;
+        }
+    }
+    if (now - progressAt_ > kStuckSeconds)
+        Fault("stuck: nothing changed on screen for " + Fixed(kStuckSeconds, 0) + " s of game time");
+    else if (level_.object && now - levelSince_ > kLevelSeconds)
+        Fault("stuck: level " + level_.object->path() + " unsolved after " + Fixed(kLevelSeconds, 0) + " s");
+}
+
+// What a player would notice changing: the buttons on offer, the lines drawn, the selection.
+std::string AutoplayBot::Signature(MainManager* mm) const {
+    std::string s = std::to_string(tally_.won) + "/" + std::to_string(tally_.failed) + "/" +
+                    std::to_string(levelsStarted_);
+    if (mm && Shown(mm->curLevelObj))
+        if (const auto* lines = mm->curLevelObj->GetComponent<LevelManager>()) {
+            s += " lines " + std::to_string(lines->lines.size()) + (lines->ended ? " ended" : "");
+            if (const GameObject* selected = lines->currentSmile1) s += " selected " + selected->name;
+            if (lines->currentLine) s += " band";
+        }
+    std::function<void(const GameObject&)> visit = [&](const GameObject& g) {
+        if (!g.activeSelf()) return;
+        if (const auto* button = g.GetComponent<Button>()) s += "|" + g.name + (button->IsInteractable() ? "+" : "-");
+        for (const auto& child : g.children()) visit(*child);
+    };
+    for (const auto& root : world_.roots()) visit(*root);
+    return s;
+}
+
+void AutoplayBot::Fault(const std::string& what) {
+    Log::Error("autoplay: " + what);
+    LogScreen();
+    done_ = true;
+    exitCode_ = kExitFault;
+    Log::Info(Summary());
+}
+
+void AutoplayBot::LogScreen() const {
+    Log::Error("autoplay: the active objects:");
+    std::function<void(const GameObject&)> visit = [&](const GameObject& g) {
+        if (!g.activeSelf()) return;
+        std::string line = "autoplay:   " + g.path();
+        if (const auto* button = g.GetComponent<Button>())
+            line += button->IsInteractable() ? " [button]" : " [button, not interactable]";
+        if (const auto* text = g.GetComponent<Text>(); text && !text->text.empty()) line += " \"" + text->text + "\"";
+        Log::Error(line);
+        for (const auto& child : g.children()) visit(*child);
+    };
+    for (const auto& root : world_.roots()) visit(*root);
+}
+
+std::string AutoplayBot::Summary() const {
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+    return "autoplay: levels played " + std::to_string(tally_.played) + ", won " + std::to_string(tally_.won) +
+           ", failed " + std::to_string(tally_.failed) + ", restarts " + std::to_string(tally_.restarts) +
+           ", skips " + std::to_string(tally_.skips) + ", game seconds " + Fixed(Time::time(), 1) +
+           ", wall seconds " + Fixed(wall, 2) + ", levels per wall second " +
+           Fixed(wall > 0 ? tally_.played / wall : 0, 1) + ", peak memory " + Fixed(PeakMegabytes(), 1) + " MB";
+}
+
+// ---------------------------------------------------------------- deciding
+
+void AutoplayBot::Plan() {
+    MainManager* mm = MainManager::_instance;
+    if (!mm) return Wait(30);
+    if (PlanAd() || PlanRating(*mm) || PlanOffer(mm->specialLevelPanelOld) || PlanOffer(mm->specialLevelPanel) ||
+        PlanMap(*mm) || PlanWinPanel(*mm) || PlanFailPanel(*mm) || PlanLevel(*mm))
+        return;
+    Arrive(nullptr);
+    Wait(10);  // between screens, or the game has not started yet
+}
+
+bool AutoplayBot::Arrive(const GameObject* screen) {
+    if (screen == screen_) return false;
+    screen_ = screen;
+    screenSince_ = Time::time();
+    step_ = 0;
+    return true;
+}
+
+// The demo ads' cards: close them once a video would have paid.
+bool AutoplayBot::PlanAd() {
+    GameObject* overlay = world_.Find("SimulatedAds");
+    GameObject* card = FindShown(overlay, "interstitial");
+    if (!card) card = FindShown(overlay, "rewardedVideo");
+    if (!card) return false;
+    Arrive(card);
+    GameObject* close = FindShown(card, "closeButton");
+    if (Time::time() - screenSince_ > kAdSeconds && Tappable(close))
+        TapButton(close);
+    else
+        Wait(10);
+    return true;
+}
+
+bool AutoplayBot::PlanRating(MainManager& mm) {
+    if (!Shown(mm.ratingPanel)) {
+        const auto* tap = mm.ratingPanel ? mm.ratingPanel->GetComponent<TapStar>() : nullptr;
+        GameObject* thanks = tap ? tap->thanksYou.get() : nullptr;
+        if (!Shown(thanks)) return false;
+        Arrive(thanks);
+        TapButton(thanks->Find("card/closeButton"));
+        return true;
+    }
+    GameObject* panel = mm.ratingPanel;
+    auto* tap = panel->GetComponent<TapStar>();
+    if (Arrive(panel)) choice_ = std::uniform_int_distribution<int>(0, 5)(rng_);  // 0: close it
+    if (choice_ == 0 || !tap) {
+        TapButton(panel->Find("card/closeButton"));
+    } else if (step_ == 0) {
+        TapButton(tap->stars[static_cast<std::size_t>(choice_ - 1)]);
+        step_ = 1;
+    } else {
+        TapButton(tap->RateButton);
+    }
+    return true;
+}
+
+bool AutoplayBot::PlanOffer(SpecialLevel* offer) {
+    if (!offer || !Shown(offer->gameObject())) return false;
+    if (Arrive(offer->gameObject())) wants_ = Chance(kPlayBonusChance);
+    GameObject* play = offer->buttonPlay && offer->buttonPlay->gameObject()->activeSelf()
+                           ? offer->buttonPlay->gameObject()
+                           : (offer->button ? offer->button->gameObject() : nullptr);
+    GameObject* decline = offer->buttonNoThanks ? offer->buttonNoThanks->gameObject() : nullptr;
+    if (wants_ && step_ == 0 && Tappable(play)) {
+        TapButton(play);
+        step_ = 1;
+        Wait(180);  // the video; a panel still up after it is declined
+    } else if (Tappable(decline)) {
+        TapButton(decline);
+    } else {
+        Wait(5);
+    }
+    return true;
+}
+
+bool AutoplayBot::PlanMap(MainManager& mm) {
+    if (!Shown(mm.map)) return false;
+    Arrive(mm.map);
+    const auto* script = mm.map->GetComponent<MapScript>();
+    GameObject* next = script ? script->nextButton.get() : nullptr;
+    if (Tappable(next))
+        TapButton(next);
+    else
+        Wait(5);
+    return true;
+}
+
+bool AutoplayBot::PlanWinPanel(MainManager& mm) {
+    GameObject* offer = Shown(mm.adNextButton2) ? mm.adNextButton2.get() : mm.adNextButton.get();
+    if (!Shown(mm.greenWin) && !Shown(offer) && !Shown(mm.nextButton) && !Shown(mm.noThanksAd)) return false;
+    if (outcome_ != Outcome::Won) {
+        Fault("the win panel is up, but the level's lines were not all right");
+        return true;
+    }
+    if (Arrive(mm.greenWin)) wants_ = Chance(kTakeOfferChance);
+    if (wants_ && step_ == 0 && Tappable(offer)) {
+        TapButton(offer);
+        step_ = 1;
+        Wait(120);  // the video, then the plain next button
+    } else if (Tappable(mm.nextButton)) {
+        TapButton(mm.nextButton);
+    } else if (Tappable(mm.noThanksAd)) {
+        TapButton(mm.noThanksAd);
+    } else {
+        Wait(5);
+    }
+    return true;
+}
+
+bool AutoplayBot::PlanFailPanel(MainManager& mm) {
+    if (!Shown(mm.redFail) && !Shown(mm.restartButton) && !Shown(mm.restartButton2) && !Shown(mm.skipButtonFail))
+        return false;
+    if (outcome_ != Outcome::Failed) {
+        Fault("the fail panel is up, but the level's lines were all right");
+        return true;
+    }
+    if (Arrive(mm.redFail)) wants_ = Chance(kSkipFailedChance);
+    if (wants_ && Tappable(mm.skipButtonFail)) {
+        TapButton(mm.skipButtonFail);
+        ++tally_.skips;
+        CountPlayed();
+    } else if (Tappable(mm.restartButton2) || Tappable(mm.restartButton)) {
+        TapButton(Tappable(mm.restartButton2) ? mm.restartButton2.get() : mm.restartButton.get());
+        ++tally_.restarts;
+    } else {
+        Wait(5);
+    }
+    return true;
+}
+
+bool AutoplayBot::PlanLevel(MainManager& mm) {
+    GameObject* level = mm.curLevelObj;
+    auto* lines = Shown(level) ? level->GetComponent<LevelManager>() : nullptr;
+    if (!lines) return false;
+    Arrive(level);
+    if (lines->ended) {
+        Wait(5);  // the win or fail panel is on its way
+        return true;
+    }
+    if (!skipTried_ && Tappable(mm.skipButton)) {
+        skipTried_ = true;
+        if (Chance(kSkipInLevelChance)) {
+            TapButton(mm.skipButton);
+            ++tally_.skips;
+            CountPlayed();
+            return true;
+        }
+    }
+    if (!hintTried_ && Tappable(mm.hintButton)) {
+        hintTried_ = true;
+        if (Chance(options_.mistakes / 2)) {
+            TapButton(mm.hintButton);
+            return true;
+        }
+    }
+    PlanJoin(*lines);
+    return true;
+}
+
+void AutoplayBot::PlanJoin(LevelManager& level) {
+    const bool mistake = attempt_ <= kAttemptsWithMistakes && Chance(options_.mistakes);
+    const auto join = LineLevelPlayer::NextJoin(level, mistake, rng_);
+    if (!join) return Wait(10);
+    if (level.currentSmile1) {
+        // The selection takes the next slot pressed.
+        Tap(*ScreenPoint::Of(*join->to));
+    } else if (Chance(0.5)) {
+        Tap(*ScreenPoint::Of(*join->from));
+        Pause(std::uniform_int_distribution<int>(2, 8)(rng_));
+        Tap(*ScreenPoint::Of(*join->to));
+    } else {
+        Drag(*join->from, *join->to);
+    }
+    Think();
+}
+
+// ---------------------------------------------------------------- gestures
+
+bool AutoplayBot::Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+
+void AutoplayBot::Wait(int frames) { waitFrames_ = frames; }
+
+void AutoplayBot::Pause(int frames) {
+    for (int i = 0; i < frames; ++i) gesture_.emplace_back();
+}
+
+void AutoplayBot::Think() { Wait(std::uniform_int_distribution<int>(3, 12)(rng_)); }
+
+void AutoplayBot::TapButton(GameObject* button) {
+    if (!Tappable(button)) return Wait(5);
+    const auto at = ScreenPoint::Of(*button);
+    if (!at) return Wait(5);
+    Tap(*at);
+    // A panel's button starts a step that takes a few frames; a player does not tap twice.
+    Wait(std::uniform_int_distribution<int>(20, 40)(rng_));
+}
+
+void AutoplayBot::Tap(Vector2 at) {
+    gesture_.push_back([at] { Input::PointerDown(kFinger, at); });
+    gesture_.push_back([at] { Input::PointerUp(kFinger, at); });
+}
+
+// Along the row to the gap between the columns, down the gap, along the target's row: the
+// finger crosses no other emoji on the way.
+void AutoplayBot::Drag(const GameObject& from, const GameObject& to) {
+    const Vector3 a = from.transform()->position(), b = to.transform()->position();
+    const float gapX = (a.x + b.x) / 2;
+    const Vector3 corners[] = {a, {gapX, a.y, a.z}, {gapX, b.y, b.z}, b};
+    const Vector2 start = ToScreen(a);
+    gesture_.push_back([start] { Input::PointerDown(kFinger, start); });
+    for (int leg = 0; leg + 1 < 4; ++leg)
+        for (int i = 1; i <= kDragStepsPerLeg; ++i) {
+            const float t = static_cast<float>(i) / kDragStepsPerLeg;
+            const Vector2 p = ToScreen(Vector3::Lerp(corners[leg], corners[leg + 1], t));
+            gesture_.push_back([p] { Input::PointerMove(kFinger, p); });
+        }
+    const Vector2 end = ToScreen(b);
+    gesture_.push_back([end] { Input::PointerUp(kFinger, end); });
+}
+
+}  // namespace smile

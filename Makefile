@@ -34,7 +34,7 @@ asan:
 # make bench: the benchmarks, then whole-process start-up against the bare SDL program.
 bench: PACKAGES += hyperfine
 bench: build
-	./build/$(PRESET)/bench/smile_bench --benchmark_out=build/$(PRESET)/bench/smile_bench.csv --benchmark_out_format=csv
+	./build/$(PRESET)/bench/smile_bench --benchmark_out=build/$(PRESET)/bench/smile_bench.json --benchmark_out_format=json
 	bench/run_bench.sh build/$(PRESET)
 
 # make fuzz: the libFuzzer targets (clang), FUZZ_SECONDS each; fails on any crash.

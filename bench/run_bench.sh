@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up against the floor: whole processes, from exec to exit, each run a fresh process
 # (hyperfine when installed, otherwise a date loop). Then, if make bench left
-# BUILD/bench/smile_bench.csv, the frame and save-write figures beside their bare programs.
+# BUILD/bench/smile_bench.json, the frame and save-write figures beside their bare programs.
 # Every figure comes with its ratio to the bare program and the target ratio.
 #   bench/run_bench.sh [BUILD_DIR]    default build/release; BENCH_RUNS (default 20)
 set -euo pipefail
@@ -27,7 +27,7 @@ no_draw+=" | $game --headless --control --data-dir $work/data"
 commands=(
   "bare|$bare"
   "bare+png|$bare $work/bare.png"
-  "game start + 1 frame, not drawn|$no_draw"
+  "game start + 1 frame (no draw)|$no_draw"
   "game first frame+png|$first_frame"
   "game --screenshot (60 frames)+png|$game --headless --data-dir $work/data --screenshot $work/shot.png"
 )
@@ -60,47 +60,57 @@ echo
 echo "Start-up to the first frame ($timer)"
 awk -F, '
   { name[NR] = $1; mean[NR] = $2 * 1000; sd[NR] = $3 * 1000; med[NR] = $4 * 1000; min[NR] = $5 * 1000
-    if ($1 == "bare+png") floor = $2 * 1000 }
+    if ($1 == "bare") floor = $2 * 1000
+    if ($1 == "bare+png") floorPng = $2 * 1000 }
   END {
-    printf "| %-34s | %9s | %8s | %9s | %8s | %12s |\n", "process", "mean ms", "± ms", "median ms", "min ms", "× bare+png"
-    printf "|%s|%s|%s|%s|%s|%s|\n", "------------------------------------", "-----------:", "---------:", "-----------:", "---------:", "-------------:"
+    printf "| %-38s | %9s | %7s | %9s | %8s | %6s |\n", "process", "mean ms", "± ms", "median ms", "min ms", "× bare"
+    print "|----------------------------------------|----------:|--------:|----------:|---------:|-------:|"
     for (i = 1; i <= NR; ++i)
-      printf "| %-34s | %9.1f | %8.1f | %9.1f | %8.1f | %12.2f |\n", name[i], mean[i], sd[i], med[i], min[i], mean[i] / floor
-    print "Target: game first frame+png ≤ 2.00 × bare+png"
+      printf "| %-38s | %9.1f | %7.1f | %9.1f | %8.1f | %6.2f |\n", name[i], mean[i], sd[i], med[i], min[i],
+             mean[i] / (name[i] ~ /png$/ ? floorPng : floor)
+    print "× bare: against bare, or against bare+png for a row that writes a PNG too."
+    print "Target: the game to its first frame ≤ 2 × bare."
   }' "$times"
 
-csv=$build/bench/smile_bench.csv
-[ -f "$csv" ] || exit 0
+results=$build/bench/smile_bench.json
+[ -f "$results" ] || exit 0
 echo
-echo "Frame and save write (smile_bench, $csv)"
-# Google Benchmark CSV: the run's context lines, then a header (name, iterations, real_time,
-# cpu_time, time_unit, ..., the counters by name) and a row per benchmark.
-awk -F, '
-  !header && $1 == "name" { header = 1; for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); col[$i] = i }; next }
-  !header { next }
-  { gsub(/"/, "", $1); name = $1
-    time[name] = $(col["real_time"]); unit[name] = $(col["time_unit"])
-    if ("p50_us" in col) { p50[name] = $(col["p50_us"]); p99[name] = $(col["p99_us"]) } }
-  # The median of repeated runs where there is one, else the single run.
-  function find(prefix,   n, single) {
-    for (n in time) if (index(n, prefix) == 1) { if (n ~ /_median$/) return n; if (n !~ /_(mean|stddev|cv)$/) single = n }
+echo "Frame and save write (smile_bench, ${results#"$root"/})"
+# Google Benchmark's JSON puts one field a line: "name", then "real_time", "time_unit" and
+# the counters of that benchmark.
+awk '
+  function value(line) { sub(/^[^:]*: */, "", line); sub(/,$/, "", line); gsub(/"/, "", line); return line }
+  /^ *"name":/      { name = value($0) }
+  /^ *"real_time":/ { time[name] = value($0) }
+  /^ *"time_unit":/ { unit[name] = value($0) }
+  /^ *"p50_us":/    { p50[name] = value($0) }
+  /^ *"p99_us":/    { p99[name] = value($0) }
+  # A benchmark by its name without the trailing aggregate; the median of repeated runs
+  # where there is one.
+  function find(pattern,   n, single) {
+    for (n in time) {
+      if (n ~ ("^" pattern "_median$")) return n
+      if (n ~ ("^" pattern "$")) single = n
+    }
     return single
   }
   function row(what, ours, floor, target,   o, f) {
-    o = find(ours); f = find(floor); if (o == "" || f == "") return
-    printf "| %-40s | %10.3f %-2s | %10.3f %-2s | %6.2f | ≤ %.1f |\n", what, time[o], unit[o], time[f], unit[f], time[o] / time[f], target
+    o = find(ours); f = find(floor)
+    if (o == "" || f == "") { printf "| %-44s | %33s |\n", what, "not in this run"; return }
+    printf "| %-44s | %10.3f %-2s | %10.3f %-2s | %6.2f | %6s |\n", what, time[o], unit[o], time[f], unit[f], time[o] / time[f], target
   }
   function pct(what, arr, target,   o, f) {
-    o = find("BM_PlayerPrefsSetInt"); f = find("BM_BareSqliteUpsert"); if (o == "" || f == "") return
-    printf "| %-40s | %10.2f us | %10.2f us | %6.2f | %s |\n", what, arr[o], arr[f], arr[o] / arr[f], target
+    o = find("BM_PlayerPrefsSetInt.*"); f = find("BM_BareSqliteUpsert.*")
+    if (o == "" || f == "") { printf "| %-44s | %33s |\n", what, "not in this run"; return }
+    printf "| %-44s | %10.2f us | %10.2f us | %6.2f | %6s |\n", what, arr[o], arr[f], arr[o] / arr[f], target
   }
   END {
-    printf "| %-40s | %13s | %13s | %6s | %5s |\n", "measure", "ours", "bare", "ratio", "target"
-    print "|------------------------------------------|--------------:|--------------:|-------:|------:|"
-    row("frame, 200 emoji", "BM_EngineFrame/spin:0/text:0", "BM_BareSdlFrame/spin:0", 1.5)
-    row("frame, 200 emoji turning", "BM_EngineFrame/spin:1/text:0", "BM_BareSdlFrame/spin:1", 1.5)
-    row("frame, 200 emoji + 20 UI texts", "BM_EngineFrame/spin:0/text:1", "BM_BareSdlFrame/spin:0", 1.5)
-    row("frame, turning + 20 UI texts", "BM_EngineFrame/spin:1/text:1", "BM_BareSdlFrame/spin:1", 1.5)
-    pct("save write p50 (SetInt vs bare upsert)", p50, "  -  ")
+    printf "| %-44s | %13s | %13s | %6s | %6s |\n", "measure", "ours", "bare", "ratio", "target"
+    print "|----------------------------------------------|--------------:|--------------:|-------:|-------:|"
+    row("frame, 200 emoji", "BM_EngineFrame/spin:0/text:0(/lines:0)?", "BM_BareSdlFrame/spin:0", "≤ 1.5")
+    row("frame, 200 emoji turning", "BM_EngineFrame/spin:1/text:0(/lines:0)?", "BM_BareSdlFrame/spin:1", "≤ 1.5")
+    row("frame, + 20 texts + 10 lines (more than bare)", "BM_EngineFrame/spin:0/text:1(/lines:1)?", "BM_BareSdlFrame/spin:0", "-")
+    row("frame, turning + texts + lines (more than bare)", "BM_EngineFrame/spin:1/text:1(/lines:1)?", "BM_BareSdlFrame/spin:1", "-")
+    pct("save write p50 (SetInt vs bare upsert)", p50, "-")
     pct("save write p99 (SetInt vs bare upsert)", p99, "≤ 1.5")
-  }' "$csv"
+  }' "$results"

@@ -83,8 +83,7 @@ awk '
   /^ *"name":/      { name = value($0) }
   /^ *"real_time":/ { time[name] = value($0) }
   /^ *"time_unit":/ { unit[name] = value($0) }
-  /^ *"p50_us":/    { p50[name] = value($0) }
-  /^ *"p99_us":/    { p99[name] = value($0) }
+  /^ *"(bare|prefs)_p(50|99)_us":/ { key = $1; gsub(/[": ]/, "", key); counter[name, key] = value($0) }
   # A benchmark by its name without the trailing aggregate; the median of repeated runs
   # where there is one.
   function find(pattern,   n, single) {
@@ -96,21 +95,21 @@ awk '
   }
   function row(what, ours, floor, target,   o, f) {
     o = find(ours); f = find(floor)
-    if (o == "" || f == "") { printf "| %-44s | %33s |\n", what, "not in this run"; return }
-    printf "| %-44s | %10.3f %-2s | %10.3f %-2s | %6.2f | %6s |\n", what, time[o], unit[o], time[f], unit[f], time[o] / time[f], target
+    if (o == "" || f == "") { printf "| %-48s | %37s |\n", what, "not in this run"; return }
+    printf "| %-48s | %10.3f %-2s | %10.3f %-2s | %6.2f | %6s |\n", what, time[o], unit[o], time[f], unit[f], time[o] / time[f], target
   }
-  function pct(what, arr, target,   o, f) {
-    o = find("BM_PlayerPrefsSetInt.*"); f = find("BM_BareSqliteUpsert.*")
-    if (o == "" || f == "") { printf "| %-44s | %33s |\n", what, "not in this run"; return }
-    printf "| %-44s | %10.2f us | %10.2f us | %6.2f | %6s |\n", what, arr[o], arr[f], arr[o] / arr[f], target
+  function pct(what, p, target,   n, ours, bare) {
+    n = find("BM_SaveWrite.*"); ours = counter[n, "prefs_" p "_us"]; bare = counter[n, "bare_" p "_us"]
+    if (n == "" || bare == "") { printf "| %-48s | %37s |\n", what, "not in this run"; return }
+    printf "| %-48s | %10.2f us | %10.2f us | %6.2f | %6s |\n", what, ours, bare, ours / bare, target
   }
   END {
-    printf "| %-44s | %13s | %13s | %6s | %6s |\n", "measure", "ours", "bare", "ratio", "target"
-    print "|----------------------------------------------|--------------:|--------------:|-------:|-------:|"
+    printf "| %-48s | %13s | %13s | %6s | %6s |\n", "measure", "ours", "bare", "ratio", "target"
+    print "|--------------------------------------------------|--------------:|--------------:|-------:|-------:|"
     row("frame, 200 emoji", "BM_EngineFrame/spin:0/text:0(/lines:0)?", "BM_BareSdlFrame/spin:0", "≤ 1.5")
     row("frame, 200 emoji turning", "BM_EngineFrame/spin:1/text:0(/lines:0)?", "BM_BareSdlFrame/spin:1", "≤ 1.5")
     row("frame, + 20 texts + 10 lines (more than bare)", "BM_EngineFrame/spin:0/text:1(/lines:1)?", "BM_BareSdlFrame/spin:0", "-")
     row("frame, turning + texts + lines (more than bare)", "BM_EngineFrame/spin:1/text:1(/lines:1)?", "BM_BareSdlFrame/spin:1", "-")
-    pct("save write p50 (SetInt vs bare upsert)", p50, "-")
-    pct("save write p99 (SetInt vs bare upsert)", p99, "≤ 1.5")
+    pct("save write p50 (SetInt vs bare upsert)", "p50", "-")
+    pct("save write p99 (SetInt vs bare upsert)", "p99", "≤ 1.5")
   }' "$results"

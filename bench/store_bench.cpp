@@ -1,8 +1,8 @@
 // One saved change: a bare SQLite program committing the same single-row upsert as the
 // save store (same table, WAL, synchronous=NORMAL, prepared statement) against
-// PlayerPrefs::SetInt on a SqlitePrefsStore. Each write is timed on its own; the counters
-// give the median and the 99th percentile, where a WAL checkpoint shows up. Five runs each,
-// reported by their median, so one run disturbed by a busy machine does not decide.
+// PlayerPrefs::SetInt on a SqlitePrefsStore. The two take turns write by write, so a busy
+// moment on the machine falls on both alike; each write is timed on its own and the
+// counters give both sides' median and 99th percentile, where WAL checkpoints show up.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -28,7 +28,7 @@ constexpr int kWrites = 20000;
 // Untimed writes first, so neither side pays for a cold file or cold caches.
 constexpr int kWarmUpWrites = 2000;
 
-// A fresh, empty folder for one benchmark's save file.
+// A fresh, empty folder for one save file.
 std::string FreshSavePath(const std::string& name) {
     const fs::path folder = fs::temp_directory_path() / "smile_bench_store" / name;
     fs::remove_all(folder);
@@ -36,76 +36,83 @@ std::string FreshSavePath(const std::string& name) {
     return (folder / "save.db").string();
 }
 
-class WriteTimes {
-public:
-    explicit WriteTimes(benchmark::State& state) : state_(state) { nanos_.reserve(kWrites); }
-    template <class F>
-    void Time(F&& write) {
-        const auto start = std::chrono::steady_clock::now();
-        write();
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        state_.SetIterationTime(spent.count());
-        nanos_.push_back(spent.count() * 1e9);
-    }
-    ~WriteTimes() {
-        std::sort(nanos_.begin(), nanos_.end());
-        state_.counters["p50_us"] = Percentile(0.50) / 1000;
-        state_.counters["p99_us"] = Percentile(0.99) / 1000;
-    }
-
-private:
-    double Percentile(double p) const {
-        if (nanos_.empty()) return 0;
-        const auto rank = static_cast<std::size_t>(std::ceil(p * static_cast<double>(nanos_.size())));
-        return nanos_[std::max<std::size_t>(rank, 1) - 1];
-    }
-    benchmark::State& state_;
-    std::vector<double> nanos_;
+struct BareSave {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
 };
 
-void Exec(sqlite3* db, const char* sql, benchmark::State& state) {
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) state.SkipWithError(sqlite3_errmsg(db));
+bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+bool OpenBare(const std::string& path, BareSave& save) {
+    return sqlite3_open_v2(path.c_str(), &save.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+           Exec(save.db, "PRAGMA journal_mode=WAL") && Exec(save.db, "PRAGMA synchronous=NORMAL") &&
+           Exec(save.db, SqlitePrefsStore::kSchema) &&
+           sqlite3_prepare_v3(save.db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &save.upsert, nullptr) == SQLITE_OK;
 }
 
-void BM_BareSqliteUpsert(benchmark::State& state) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(FreshSavePath("bare").c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    Exec(db, "PRAGMA journal_mode=WAL", state);
-    Exec(db, "PRAGMA synchronous=NORMAL", state);
-    Exec(db, SqlitePrefsStore::kSchema, state);
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_prepare_v3(db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
+bool WriteBare(BareSave& save, const std::string& key, int value) {
+    sqlite3_bind_text(save.upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(save.upsert, 2, "int", -1, SQLITE_STATIC);
+    sqlite3_bind_int(save.upsert, 3, value);
+    const bool done = sqlite3_step(save.upsert) == SQLITE_DONE;
+    sqlite3_reset(save.upsert);
+    sqlite3_clear_bindings(save.upsert);
+    return done;
+}
+
+void CloseBare(BareSave& save) {
+    sqlite3_finalize(save.upsert);
+    sqlite3_close_v2(save.db);
+}
+
+template <class F>
+double Seconds(F&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double PercentileMicros(std::vector<double> seconds, double p) {
+    if (seconds.empty()) return 0;
+    std::sort(seconds.begin(), seconds.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(p * static_cast<double>(seconds.size())));
+    return seconds[std::max<std::size_t>(rank, 1) - 1] * 1e6;
+}
+
+// The benchmark's time is the SetInt side; the counters carry both.
+void BM_SaveWrite(benchmark::State& state) {
+    BareSave bare;
+    if (!OpenBare(FreshSavePath("bare"), bare)) state.SkipWithError("cannot open the bare save");
+    PlayerPrefs::UseStore(SqlitePrefsStore::Open(FreshSavePath("prefs")));
     const std::string key = "Level";
     int value = 0;
-    const auto write = [&] {
-        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_text(upsert, 2, "int", -1, SQLITE_STATIC);
-        sqlite3_bind_int(upsert, 3, ++value);
-        if (sqlite3_step(upsert) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
-        sqlite3_reset(upsert);
-        sqlite3_clear_bindings(upsert);
-    };
-    for (int i = 0; i < kWarmUpWrites; ++i) write();
-    {
-        WriteTimes times(state);
-        for (auto _ : state) times.Time(write);
+    for (int i = 0; i < kWarmUpWrites; ++i) {
+        WriteBare(bare, key, ++value);
+        PlayerPrefs::SetInt(key, value);
     }
-    sqlite3_finalize(upsert);
-    sqlite3_close_v2(db);
-}
-BENCHMARK(BM_BareSqliteUpsert)->UseManualTime()->Iterations(kWrites)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-
-void BM_PlayerPrefsSetInt(benchmark::State& state) {
-    PlayerPrefs::UseStore(SqlitePrefsStore::Open(FreshSavePath("store")));
-    int value = 0;
-    const auto write = [&] { PlayerPrefs::SetInt("Level", ++value); };
-    for (int i = 0; i < kWarmUpWrites; ++i) write();
-    {
-        WriteTimes times(state);
-        for (auto _ : state) times.Time(write);
+    std::vector<double> bareTimes, prefsTimes;
+    bareTimes.reserve(kWrites);
+    prefsTimes.reserve(kWrites);
+    for (auto _ : state) {
+        ++value;
+        bareTimes.push_back(Seconds([&] {
+            if (!WriteBare(bare, key, value)) state.SkipWithError(sqlite3_errmsg(bare.db));
+        }));
+        prefsTimes.push_back(Seconds([&] { PlayerPrefs::SetInt(key, value); }));
+        state.SetIterationTime(prefsTimes.back());
     }
+    state.counters["bare_p50_us"] = PercentileMicros(bareTimes, 0.50);
+    state.counters["bare_p99_us"] = PercentileMicros(bareTimes, 0.99);
+    state.counters["prefs_p50_us"] = PercentileMicros(prefsTimes, 0.50);
+    state.counters["prefs_p99_us"] = PercentileMicros(prefsTimes, 0.99);
     PlayerPrefs::UseStore(nullptr);
+    CloseBare(bare);
 }
-BENCHMARK(BM_PlayerPrefsSetInt)->UseManualTime()->Iterations(kWrites)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveWrite)
+    ->UseManualTime()
+    ->Iterations(kWrites)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,7 +2,7 @@
 // save store (same table, WAL, synchronous=NORMAL, prepared statement) against
 // PlayerPrefs::SetInt on a SqlitePrefsStore. The two take turns write by write, so a busy
 // moment on the machine falls on both alike; each write is timed on its own and the
-// counters give both sides' median and 99th percentile, where WAL checkpoints show up.
+// counters give both sides' median and 99th percentile.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 

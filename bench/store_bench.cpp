@@ -107,6 +107,7 @@ void BM_SaveWrite(benchmark::State& state) {
     state.counters["prefs_p99_us"] = PercentileMicros(prefsTimes, 0.99);
     PlayerPrefs::UseStore(nullptr);
     CloseBare(bare);
+    fs::remove_all(fs::temp_directory_path() / "smile_bench_store");
 }
 BENCHMARK(BM_SaveWrite)
     ->UseManualTime()

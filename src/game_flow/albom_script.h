@@ -19,6 +19,8 @@ public:
     }
     // Enables the album's buttons by price; the buttons come with the album.
     void ActiveButtons() {}
+    // The reward of the album's video: 100 stars.
+    void GetStarsRevarded();
 };
 
 }  // namespace smile

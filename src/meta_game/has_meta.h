@@ -1,8 +1,10 @@
 #pragma once
-// Holder of the meta-game branch. Nothing sets it yet, so the meta-game stays closed (0).
+// Holder of the meta-game branch. It stays closed (0) unless a QA branch opens it.
 #include <string>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/branches.h"
+#include "platform/sdk/sdks.h"
 
 namespace smile {
 using namespace engine;
@@ -19,6 +21,12 @@ public:
     int _setMeta = 0;
 
     int SetMeta() const { return _setMeta; }
+    // At readiness, before the game start. The remote value is asked for but the meta-game
+    // stays closed; only a QA branch opens it.
+    void ABStart() {
+        Sdks::Publisher().GetRemoteInt(abTestName, abDefaultBranch);
+        _setMeta = Branches::Get("meta", 0);
+    }
 };
 
 }  // namespace smile

@@ -1,0 +1,20 @@
+#include "ads/ab_test_debug.h"
+
+#include <string>
+
+#include "ads/bonus_ab_test.h"
+#include "platform/store/player_prefs.h"
+
+namespace smile {
+
+void ABTestDebug::Awake() { text->SetText("ABTest-" + std::to_string(PlayerPrefs::GetInt(kSpecialLevelsAB))); }
+
+void ABTestDebug::ActivatorPanel(bool isActivator) { panel->SetActive(isActivator); }
+
+void ABTestDebug::SwitchABTest(int num) {
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt(kSpecialLevelsAB, num);
+    text->SetText("Special-lvls-AB-" + std::to_string(num));
+}
+
+}  // namespace smile

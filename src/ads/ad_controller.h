@@ -1,0 +1,29 @@
+#pragma once
+// Rewarded videos shown for a caller's own placement through the publisher SDK; the caller's
+// action runs when the publisher reports the pay. Used by the lives panel.
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace smile {
+
+class ADController {
+public:
+    using Action = std::function<void()>;
+
+    // Made on first use.
+    static ADController& Instance();
+
+    Action adAction;
+
+    void Initialize();
+    // No availability check: the caller's button already waited for one.
+    void ShowRewardAD(const std::string& placement, Action action);
+    void Reward();
+
+private:
+    static std::unique_ptr<ADController> instance;
+    static const bool resetOnLaunch;
+};
+
+}  // namespace smile

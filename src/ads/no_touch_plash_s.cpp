@@ -1,0 +1,40 @@
+#include "ads/no_touch_plash_s.h"
+
+#include <string>
+
+#include "ads/video_script.h"
+#include "platform/core/game_object.h"
+#include "platform/render/ui/text.h"
+
+namespace smile {
+
+void NoTouchPlashS::SetCount(std::int64_t seconds) {
+    gameObject()->GetChild(0)->GetComponent<Text>()->SetText("Ads In " + std::to_string(seconds));
+}
+
+void NoTouchPlashS::OnEnable() {
+    SetCount(VideoScript::_instance->noTouchIndicator);
+    StartCoroutine(Countdown());
+}
+
+void NoTouchPlashS::Update() {
+    const VideoScript& ad = *VideoScript::_instance;
+    const std::int64_t quiet = VideoScript::GetTimestamp() - ad.lastInterstitialTouch;
+    if (ad.InterstitialReady() && quiet >= (ad.noTouchInterval - ad.noTouchIndicator) * 1000) return;
+    StopAllCoroutines();
+    gameObject()->SetActive(false);
+}
+
+Coroutine NoTouchPlashS::Countdown() {
+    VideoScript& ad = *VideoScript::_instance;
+    for (std::int64_t i = 0; i < ad.noTouchIndicator; ++i) {
+        SetCount(ad.noTouchIndicator - i);
+        co_await WaitForSeconds(1);
+    }
+    ad.interType = 0;  // nothing waits for this one
+    ad.lastInterstitialTouch = VideoScript::GetTimestamp();
+    ad.ShowInterstitial();
+    gameObject()->SetActive(false);
+}
+
+}  // namespace smile

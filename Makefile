@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 PRESET ?= release
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build play test asan bench fuzz clean
+.PHONY: all deps build play test asan bench fuzz screenshots clean
 
 all: build
 
@@ -30,6 +30,12 @@ test: build
 
 asan:
 	$(MAKE) test PRESET=asan
+
+# make screenshots: the scene tests play each screen and keep a picture of it in docs/screenshots.
+screenshots: build
+	mkdir -p docs/screenshots
+	SMILE_TEST_SHOTS=$(CURDIR)/docs/screenshots SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+	  ./build/$(PRESET)/tests/game_tests --gtest_filter='GameScene*:*Shot*:*Screenshot*'
 
 # make bench: the benchmarks, then whole-process start-up against the bare SDL program.
 bench: PACKAGES += hyperfine

@@ -121,7 +121,7 @@ void BuildCanvas(MainManager& mm) {
     mm.SoundSymbol = BuildSoundSymbol(g);
     BuildWinAndFailPanels(g, mm);
     mm.map = BuildMap(g)->gameObject();
-    BuildGarland(mm.map, 9, 1000, {0, -40});
+    BuildGarland(mm.map, 9, 1000, {0, -30});
     mm.map->Find("nextButton")->AddComponent<ScalePingPong>();
     mm.ratingPanel = BuildRatingPanel(g);
     mm.specialLevelPanel = BuildOfferPanel(g, "specialLevelPanel");
@@ -131,7 +131,9 @@ void BuildCanvas(MainManager& mm) {
     mm.ArrowO = Placeholder(g, "ArrowO");
     mm.shop = Placeholder(g, "shop");
     mm.canvasFinger = BuildCanvasFinger(g)->gameObject();
-    BuildSettingsButton(g, BuildSettingsPanel(g));  // last, so the panel draws over everything
+    // The panel last, so it draws over everything; its button with the HUD, under the dimmers.
+    GameObject* settings = BuildSettingsButton(g, BuildSettingsPanel(g));
+    settings->transform()->SetSiblingIndex(mm.darkPanel->transform()->GetSiblingIndex());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ using namespace engine;
 // The badges grow to five times their size, so what they carry is drawn at a fifth.
 constexpr float kBadgeGrowth = 5;
 constexpr float kBadge = 64;
+constexpr float kBadgeY = 610;  // above the status card
 
 GameObject* Hidden(GameObject* g) {
     g->SetActive(false);
@@ -20,11 +21,11 @@ GameObject* Hidden(GameObject* g) {
 }
 
 GameObject* Badge(GameObject* canvas, const char* name, const char* emoji, Color color, const char* word) {
-    Image* disc = ui::Picture(name, canvas, Sprite::Shape(ShapeKind::Circle), {kBadge, kBadge}, {0, 470});
+    Image* disc = ui::Picture(name, canvas, Sprite::Shape(ShapeKind::Circle), {kBadge, kBadge}, {0, kBadgeY});
     disc->color = color;
     GameObject* g = disc->gameObject();
     ui::Picture("mark", g, Sprite::Emoji(emoji), {kBadge * 0.62f, kBadge * 0.62f});
-    Text* label = ui::Label("word", g, word, 90, Color::white(), {900, 130}, {0, -kBadge * 0.75f});
+    Text* label = ui::Label("word", g, word, 90, Color::white(), {900, 130}, {0, -kBadge * 0.5f - 12});
     label->bold = true;
     label->outline = true;
     label->transform()->SetLocalScale(Vector3::one() / kBadgeGrowth);
@@ -33,7 +34,9 @@ GameObject* Badge(GameObject* canvas, const char* name, const char* emoji, Color
 
 // The "+10" pill of a win, under the status card.
 void BuildStarReward(GameObject* canvas, GameObject* greenWin) {
-    Image* pill = ui::Panel("starsReward", greenWin, {240, 110}, {0, -480 / kBadgeGrowth}, Color(1, 1, 1, 0.9f), 0.5f);
+    // Below the status card: canvas y −190, written in the badge's fifth-size units.
+    const float y = (-190 - kBadgeY) / kBadgeGrowth;
+    Image* pill = ui::Panel("starsReward", greenWin, {240, 110}, {0, y}, Color(1, 1, 1, 0.9f), 0.5f);
     pill->transform()->SetLocalScale(Vector3::one() / kBadgeGrowth);
     ui::Picture("star", pill->gameObject(), Sprite::Emoji("⭐"), {80, 80}, {-60, 0});
     ui::Label("amount", pill->gameObject(), "+10", 60, palette::ink, {120, 100}, {45, 0})->bold = true;

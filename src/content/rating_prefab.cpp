@@ -33,7 +33,7 @@ GameObject* BuildRatingPanel(GameObject* canvas) {
     panel->AddComponent<Image>()->color = palette::dim;
     Image* card = ui::Panel("card", panel, {900, 760}, {0, 60}, palette::plate);
     GameObject* c = card->gameObject();
-    ui::Label("title", c, "Enjoying the game?", 70, palette::ink, {820, 100}, {0, 260})->bold = true;
+    ui::Label("title", c, "Enjoying the game?", 64, palette::ink, {680, 100}, {0, 260})->bold = true;
     ui::Label("note", c, "Tap a star to rate it", 46, palette::softInk, {820, 80}, {0, 170});
 
     auto* tap = panel->AddComponent<TapStar>();

@@ -1,20 +1,29 @@
+// The whole scene from the shipped data, played through real touches and drawn by the
+// headless device. SMILE_TEST_SHOTS=DIR keeps a picture of each screen (docs/screenshots
+// are made this way: `make screenshots`).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "ads/video_script.h"
 #include "content/scene.h"
 #include "game_flow/main_manager.h"
+#include "game_flow/tap_star.h"
 #include "levels_line/level_manager.h"
+#include "levels_other/special_level.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_device.h"
 #include "platform/render/render_system.h"
+#include "platform/render/ui/canvas.h"
+#include "platform/render/ui/rect_transform.h"
 #include "platform/render/ui/text.h"
 #include "support/game_fixture.h"
 
 using namespace engine;
+using smile::LevelManager;
 
 namespace {
 
-// The whole scene from the shipped data, drawn by the headless device.
 class GameSceneTest : public GameFixture {
 protected:
     GameSceneTest() {
@@ -24,24 +33,146 @@ protected:
         smile::BuildScene(world, options);
         mm = smile::MainManager::_instance;
     }
-    // Set SMILE_TEST_SHOTS=DIR to keep a picture of what a test saw.
+    // The publisher reports ready; the ad front starts the game with the live values.
+    void StartAt(int savedLevel, bool videoReady = true) {
+        if (savedLevel > 0) PlayerPrefs::SetInt("SAVELEVEL", savedLevel);
+        mediation->rewardedVideoAvailable = videoReady;
+        publisher->Fire(publisher->onReadyEvent);
+        Run(0.5f);
+        if (videoReady) mediation->Fire(mediation->onRewardedVideoAdAvailableEvent, AdInfo{});
+        Run(0.1f);
+    }
     void Shot(const std::string& name) {
         RenderSystem().RenderFrame(*device, world);
         if (const char* dir = std::getenv("SMILE_TEST_SHOTS")) device->SaveScreenshot(std::string(dir) + "/" + name + ".png");
     }
+    LevelManager* Level() const { return mm->curLevelObj->GetComponent<LevelManager>(); }
+
+    // ---- touches ----
+    Vector2 ScreenOf(const GameObject* g) const {
+        if (auto* rt = g->GetComponent<RectTransform>()) {
+            Vector3 c[4];
+            rt->GetWorldCorners(c);
+            return Canvas::RootOf(*g)->CanvasToScreen((Vector2(c[0]) + Vector2(c[2])) / 2);
+        }
+        const Vector3 s = Camera::main()->WorldToScreenPoint(g->transform()->position());
+        return {s.x, s.y};
+    }
+    void Drag(Vector2 from, Vector2 to) {
+        Input::PointerDown(0, from);
+        Frame();
+        for (int i = 1; i <= 12; ++i) {
+            Input::PointerMove(0, from + (to - from) * (static_cast<float>(i) / 12));
+            Frame();
+        }
+        Input::PointerUp(0, to);
+        Run(0.1f);
+    }
+    void Tap(const GameObject* g) {
+        Input::PointerDown(0, ScreenOf(g));
+        Frame();
+        Input::PointerUp(0, ScreenOf(g));
+        Run(0.1f);
+    }
+    // The slot of `column` showing pair value v in the current deal.
+    GameObject* SlotOf(char column, int v) const {
+        LevelManager* lm = Level();
+        const std::vector<int>& perm = column == 'f' ? lm->perm1 : column == 's' ? lm->perm2 : lm->perm3;
+        for (std::size_t i = 0; i < perm.size(); ++i)
+            if (perm[i] == v) return lm->currentField->FindChild(std::string(1, column) + std::to_string(i));
+        return nullptr;
+    }
+    void Join(char a, int va, char b, int vb) { Drag(ScreenOf(SlotOf(a, va)), ScreenOf(SlotOf(b, vb))); }
+    int Pairs() const { return static_cast<int>(Level()->emojies1.size()); }
+    void Solve() {
+        for (int v = 0; v < Pairs(); ++v) {
+            Join('f', v, 's', v);
+            if (Level()->IsThreeColumns()) Join('s', v, 't', v);
+        }
+    }
+
     std::unique_ptr<RenderDevice> device;
     smile::MainManager* mm = nullptr;
 };
 
+// The first simple level with three columns in the shipped content.
+constexpr int kFirstThreeColumnLevel = 30;
+
 }  // namespace
 
-TEST_F(GameSceneTest, FirstLevelDealsItsEmojisUnderTheLabel) {
-    ASSERT_NE(mm, nullptr);
-    mm->StartGame();
-    Run(0.5f);
-    GameObject* level = mm->curLevelObj;
-    ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->path(), "Levels/levels/0");
+TEST_F(GameSceneTest, FirstLevelTeachesWithTheFinger) {
+    StartAt(0);
+    ASSERT_NE(mm->curLevelObj.get(), nullptr);
+    EXPECT_EQ(mm->curLevelObj->path(), "Levels/levels/0");
     EXPECT_EQ(mm->levelLabel->GetComponent<Text>()->text, "LEVEL 1");
-    Shot("level1");
+    EXPECT_TRUE(mm->fingerOneLevel->activeSelf());
+    Run(0.6f);
+    Shot("level_two_columns");
+}
+
+TEST_F(GameSceneTest, ThreeColumnLevelMidPlay) {
+    StartAt(kFirstThreeColumnLevel);
+    ASSERT_TRUE(Level()->IsThreeColumns());
+    Join('f', 0, 's', 0);
+    Join('s', 0, 't', 0);
+    Join('f', 1, 's', 1);
+    EXPECT_EQ(Level()->lines.size(), 3u);
+    Input::PointerDown(0, ScreenOf(SlotOf('s', 1)));  // a line on its way to its partner
+    Frame();
+    for (int i = 1; i <= 6; ++i) {
+        Input::PointerMove(0, ScreenOf(SlotOf('s', 1)) + (ScreenOf(SlotOf('t', 1)) - ScreenOf(SlotOf('s', 1))) * (i / 10.f));
+        Frame();
+    }
+    Shot("level_three_columns");
+    Input::PointerUp(0, ScreenOf(SlotOf('s', 1)));
+}
+
+TEST_F(GameSceneTest, WinPanelPaysStarsAndRaisesTheStatus) {
+    StartAt(0);
+    Solve();
+    Run(2.6f);  // fireworks, the panel after 1 s, the badge, the offer
+    EXPECT_TRUE(mm->greenWin->activeSelf());
+    EXPECT_TRUE(mm->adNextButton->activeSelf());
+    EXPECT_EQ(mm->adNextButton->GetChild(0)->GetComponent<Text>()->text, "GET +30% IQ");
+    EXPECT_EQ(PlayerPrefs::GetInt("STARS"), 10);
+    Run(0.4f);
+    Shot("win_panel");
+}
+
+TEST_F(GameSceneTest, FailPanelAfterAWrongLine) {
+    StartAt(1);
+    for (int v = 0; v < Pairs(); ++v) Join('f', v, 's', (v + 1) % Pairs());
+    Run(1.8f);
+    EXPECT_TRUE(mm->redFail->activeSelf());
+    EXPECT_TRUE(mm->restartButton2->activeSelf());
+    Shot("fail_panel");
+}
+
+TEST_F(GameSceneTest, MapRevealsThePassedStops) {
+    StartAt(3, false);
+    Solve();  // level 4 …
+    Run(2.6f);
+    Tap(mm->nextButton);
+    Run(1);
+    ASSERT_EQ(mm->levelType, 2) << "with no saved branch the fifth slot is a new-style bonus level";
+    EXPECT_EQ(mm->levelLabel->GetComponent<Text>()->text, "BONUS LEVEL");
+    Solve();  // … and the bonus level, whose win brings the map
+    Run(2.6f);
+    Tap(mm->nextButton);
+    Run(2.2f);
+    EXPECT_TRUE(mm->map->activeSelf());
+    Shot("map");
+}
+
+TEST_F(GameSceneTest, RatingPanelAfterTheSecondLevel) {
+    StartAt(1, false);
+    Solve();
+    Run(2.6f);
+    Tap(mm->nextButton);
+    Run(0.5f);
+    ASSERT_TRUE(mm->ratingPanel->activeSelf());
+    auto* rating = mm->ratingPanel->GetComponent<smile::TapStar>();
+    Tap(rating->stars[3]);
+    EXPECT_EQ(rating->SetStar, 4);
+    Shot("rating_panel");
 }

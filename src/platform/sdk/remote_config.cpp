@@ -83,7 +83,8 @@ RemoteConfig RemoteConfig::Parse(const std::string& text, const std::string& sou
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Not only a syntax error: a number beyond the double range (1e400) is refused too.
         config.Problem(sourceName, "$", std::string("not valid JSON (") + e.what() + "); every remote value takes its default");
         return config;
     }

@@ -27,6 +27,8 @@ TEST(RemoteConfigTest, ReadsIntegersAndNamesEachProblem) {
         {"huge negative", R"({"Special-lvls-AB": -1e20})", "Special-lvls-AB", -2147483647 - 1,
          "$[\"Special-lvls-AB\"]: out of the integer range"},
         {"broken JSON", R"({"SkipRV": 1,)", "SkipRV", -7, "rc.json: $: not valid JSON"},
+        {"number beyond a double", R"({"LevelBar": 1, "SkipRV": 1e400})", "LevelBar", -7,
+         "rc.json: $: not valid JSON"},
         {"not an object", R"([1, 2])", "SkipRV", -7, "rc.json: $: expected an object of integer values, found an array"},
     };
     for (const Case& c : cases) {

@@ -136,9 +136,12 @@ int SqlitePrefsStore::Connect(std::string& reason) {
 }
 
 // Accepts a sound file holding our table, or an empty database (then makes the table).
+// The full integrity check, not quick_check: a table whose keys are out of order passes
+// quick_check, and then a delete misses its row and the value comes back at the next
+// launch. The file is small, so the full check costs little.
 int SqlitePrefsStore::CheckContents(std::string& reason) {
     std::string text;
-    int rc = QueryText(db_, "PRAGMA quick_check", text, reason);
+    int rc = QueryText(db_, "PRAGMA integrity_check", text, reason);
     if (rc == SQLITE_OK && text != "ok") {
         reason = "integrity check failed: " + text;
         return SQLITE_CORRUPT;

@@ -71,6 +71,16 @@ std::vector<std::string> RawRows(const std::string& path) {
     return rows;
 }
 
+// Our table with its rows stored in descending key order: damage that PRAGMA quick_check
+// does not see, while a lookup by key misses rows.
+constexpr const char* kKeysOutOfOrder =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY DESC NOT NULL, kind TEXT NOT NULL, value NOT NULL) WITHOUT ROWID;"
+    "INSERT INTO prefs VALUES ('a', 'int', 1), ('b', 'string', 'x'), ('c', 'int', 3);"
+    "PRAGMA writable_schema = ON;"
+    "UPDATE sqlite_schema SET sql = '"
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL "
+    "CHECK (kind IN (''int'',''float'',''string'')), value NOT NULL) WITHOUT ROWID' WHERE name = 'prefs';";
+
 }  // namespace
 
 TEST_F(SqlitePrefsStoreTest, ValuesSurviveARestart) {
@@ -193,6 +203,7 @@ TEST_F(SqlitePrefsStoreTest, UnusableFileIsMovedAsideAndAFreshSaveStarts) {
         {"text file", [] { return std::string("levels reached: 12\ncoins: 300\n"); }},
         {"wrong prefs table", [&] { return otherDatabase("CREATE TABLE prefs (key TEXT, value TEXT)"); }},
         {"someone else's database", [&] { return otherDatabase("CREATE TABLE scores (name TEXT, points INT)"); }},
+        {"keys out of order", [&] { return otherDatabase(kKeysOutOfOrder); }},
     };
     const std::string logPath = (dir / "game.log").string();
     for (auto& c : cases) {
@@ -222,6 +233,20 @@ TEST_F(SqlitePrefsStoreTest, UnusableFileIsMovedAsideAndAFreshSaveStarts) {
         store.reset();
         ASSERT_NE(Open()->Find("fresh"), nullptr);
     }
+}
+
+// A save another program holds is not broken: it stays where it is, and this session
+// plays on in memory.
+TEST_F(SqlitePrefsStoreTest, SaveHeldByAnotherProgramIsLeftAlone) {
+    Open()->Set("a", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto store = Open();
+    EXPECT_EQ(dynamic_cast<SqlitePrefsStore*>(store.get()), nullptr);
+    EXPECT_TRUE(FilesStartingWith("save.db.corrupt").empty());
+    sqlite3_close(other);
+    EXPECT_NE(Open()->Find("a"), nullptr);
 }
 
 TEST_F(SqlitePrefsStoreTest, EmptyFileBecomesASave) {

@@ -144,7 +144,8 @@ LevelLists ContentLoader::ParseLevels(const std::string& text, const std::string
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Not only a syntax error: a number beyond the double range (1e400) is refused too.
         src.Fail("", std::string("not valid JSON: ") + e.what());
     }
     Expect(src, root, root.is_object(), "", "an object holding the level lists");

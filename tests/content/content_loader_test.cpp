@@ -116,6 +116,14 @@ TEST(ContentLoader, RejectsBrokenFiles) {
     EXPECT_THROW(ContentLoader::ParseLevels("{\"levels\": [", "x.json", kAnyGlyph), ContentError);
     EXPECT_THROW(ContentLoader::ParseLevels("[]", "x.json", kAnyGlyph), ContentError);
     try {
+        ContentLoader::ParseLevels(R"({"levels": [{"needTutor": 1e400}]})", "x.json", kAnyGlyph);
+        ADD_FAILURE() << "accepted a number beyond a double";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.file(), "x.json");
+        EXPECT_EQ(e.jsonPath(), "");
+        EXPECT_NE(e.reason().find("1e400"), std::string::npos) << e.reason();
+    }
+    try {
         ContentLoader::LoadLevels("/nonexistent/levels.json", kAnyGlyph);
         ADD_FAILURE() << "accepted";
     } catch (const ContentError& e) {

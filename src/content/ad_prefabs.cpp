@@ -1,0 +1,84 @@
+#include "content/ad_prefabs.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "ads/ab_test_debug.h"
+#include "ads/no_internet_circle.h"
+#include "ads/no_touch_plash_s.h"
+#include "content/palette.h"
+#include "content/ui_kit.h"
+#include "game_flow/main_manager.h"
+
+namespace smile {
+namespace {
+using namespace engine;
+
+constexpr int kCircleDots = 8;
+
+// A ring of dots fading round the circle, so its turning shows.
+GameObject* BuildCircle(GameObject* parent, Vector2 pos) {
+    GameObject* circle = ui::Node("circle", parent, {150, 150}, pos);
+    for (int i = 0; i < kCircleDots; ++i) {
+        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kCircleDots;
+        Image* dot = ui::Picture("dot" + std::to_string(i), circle, Sprite::Shape(ShapeKind::Circle), {30, 30},
+                                 {60 * std::cos(a), 60 * std::sin(a)});
+        dot->color = palette::blue;
+        dot->color.a = 1.f - 0.8f * static_cast<float>(i) / kCircleDots;
+    }
+    circle->AddComponent<NoInternetCircle>();
+    return circle;
+}
+
+}  // namespace
+
+GameObject* BuildNoTouchPlash(GameObject* canvas, MainManager& mm) {
+    Image* plate = ui::Panel("noTouchPlash", canvas, {460, 130}, {0, 330}, palette::ink, 0.5f, true, {0.5f, 0});
+    plate->color.a = 0.85f;
+    plate->raycastTarget = false;  // a touch goes to the game, and cancels the count there
+    GameObject* g = plate->gameObject();
+    g->SetActive(false);  // wired before it wakes
+    Text* text = ui::Label("text", g, "Ads In 5", 60, Color::white(), {420, 110});
+    text->bold = true;
+    g->AddComponent<NoTouchPlashS>();
+    mm.noTouchPlash = g;
+    return g;
+}
+
+void BuildNoInternetNotice(GameObject* canvas, MainManager& mm) {
+    GameObject* black = ui::FullScreen("blackPanel", canvas);
+    black->AddComponent<Image>()->color = Color(0.05f, 0.04f, 0.08f, 0.82f);  // also takes the touches
+    black->SetActive(false);
+    mm.blackPanel = black;
+
+    Image* card = ui::Panel("noInternetConnectionPanel", canvas, {860, 620}, {0, 40}, palette::plate);
+    GameObject* c = card->gameObject();
+    c->SetActive(false);
+    ui::Picture("icon", c, Sprite::Emoji("📡"), {130, 130}, {0, 200});
+    ui::Label("title", c, "No internet connection", 62, palette::ink, {800, 90}, {0, 90})->bold = true;
+    ui::Label("note", c, "Waiting for the connection to return", 44, palette::softInk, {800, 70}, {0, 15});
+    BuildCircle(c, {0, -160});
+    mm.noInternetConnectionPanel = c;
+}
+
+ABTestDebug* BuildABTestDebug(GameObject* canvas) {
+    GameObject* holder = ui::FullScreen("ABTestDebug", canvas);
+    holder->SetActive(false);  // wired before it wakes
+    Image* panel = ui::Panel("panel", holder, {760, 560}, {0, 0}, palette::plate);
+    GameObject* p = panel->gameObject();
+    auto* debug = holder->AddComponent<ABTestDebug>();
+    debug->panel = p;
+    debug->text = ui::Label("text", p, "", 56, palette::ink, {680, 100}, {0, 180});
+    Button* off = ui::BigButton("branch0", p, "BRANCH 0", palette::blue, {300, 120}, {-170, 20});
+    off->onClick.Add({debug, "SwitchABTest"}, [debug] { debug->SwitchABTest(0); });
+    Button* on = ui::BigButton("branch1", p, "BRANCH 1", palette::blue, {300, 120}, {170, 20});
+    on->onClick.Add({debug, "SwitchABTest"}, [debug] { debug->SwitchABTest(1); });
+    Button* close = ui::BigButton("closeButton", p, "CLOSE", palette::green, {400, 120}, {0, -170});
+    close->onClick.Add({debug, "ActivatorPanel"}, [debug] { debug->ActivatorPanel(false); });
+    p->SetActive(false);
+    holder->SetActive(true);
+    return debug;
+}
+
+}  // namespace smile

@@ -1,6 +1,7 @@
 #include "platform/time/wall_clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -11,6 +12,10 @@ std::unique_ptr<WallClock>& current() {
     static std::unique_ptr<WallClock> clock = std::make_unique<SystemClock>();
     return clock;
 }
+
+// The clock's range: 0001-01-01T00:00:00Z to 9999-12-31T23:59:59.999Z.
+constexpr std::int64_t kFirstMillis = -62135596800000;
+constexpr std::int64_t kLastMillis = 253402300799999;
 
 // Days since 1970-01-01 for a civil date (Howard Hinnant's algorithm).
 std::int64_t DaysFromCivil(int y, int m, int d) {
@@ -61,6 +66,14 @@ std::int64_t WallClock::FromLocal(const LocalDateTime& t, int offsetMinutes) {
     return ms - std::int64_t{offsetMinutes} * 60000;
 }
 
+bool ManualClock::AdvanceSeconds(double s) {
+    const double ms = std::round(s * 1000.0);
+    const double target = static_cast<double>(now_) + ms;
+    if (!(target >= kFirstMillis && target <= kLastMillis)) return false;  // NaN fails here too
+    now_ += static_cast<std::int64_t>(ms);
+    return true;
+}
+
 std::int64_t SystemClock::UtcMillis() const {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -100,11 +113,13 @@ bool ParseIso8601(const std::string& text, std::int64_t& utcMillis) {
     LocalDateTime t;
     char sep = 0;
     int consumed = 0;
-    if (std::sscanf(text.c_str(), "%d-%d-%d%c%d:%d:%d%n", &t.year, &t.month, &t.day, &sep, &t.hour, &t.minute,
+    // Field widths keep a long run of digits from overflowing an int.
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &t.year, &t.month, &t.day, &sep, &t.hour, &t.minute,
                     &t.second, &consumed) != 7 ||
         (sep != 'T' && sep != ' '))
         return false;
-    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 || t.second > 60)
+    if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 || t.hour > 23 ||
+        t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 60)
         return false;
     std::string rest = text.substr(static_cast<std::size_t>(consumed));
     if (!rest.empty() && rest[0] == '.') {  // fractional seconds
@@ -122,7 +137,8 @@ bool ParseIso8601(const std::string& text, std::int64_t& utcMillis) {
         offset = 0;
     } else {
         int hh = 0, mm = 0;
-        if ((rest[0] != '+' && rest[0] != '-') || std::sscanf(rest.c_str() + 1, "%d:%d", &hh, &mm) != 2) return false;
+        if ((rest[0] != '+' && rest[0] != '-') || std::sscanf(rest.c_str() + 1, "%2d:%2d", &hh, &mm) != 2) return false;
+        if (hh < 0 || mm < 0 || mm > 59 || hh * 60 + mm > 18 * 60) return false;
         offset = (hh * 60 + mm) * (rest[0] == '-' ? -1 : 1);
     }
     utcMillis = WallClock::FromLocal(t, offset);

@@ -45,7 +45,9 @@ public:
     std::int64_t UtcMillis() const override { return now_; }
     int UtcOffsetMinutes() const override { return offset_; }
     void SetUtcMillis(std::int64_t ms) { now_ = ms; }
-    void AdvanceSeconds(double s) { now_ += static_cast<std::int64_t>(s * 1000.0 + (s >= 0 ? 0.5 : -0.5)); }
+    // False, leaving the clock as it was, for a step that is not finite or would end outside
+    // the years 1 to 9999.
+    bool AdvanceSeconds(double s);
     void AdvanceMillis(std::int64_t ms) { now_ += ms; }
 
 private:
@@ -54,6 +56,7 @@ private:
 };
 
 // "2026-12-22T10:00:00Z" / "2026-12-22T10:00:00+02:00" / "2026-12-22T10:00:00" (UTC) → ms.
+// False for a field out of its range: years 1 to 9999, offsets up to ±18:00.
 bool ParseIso8601(const std::string& text, std::int64_t& utcMillis);
 
 }  // namespace engine

@@ -18,6 +18,16 @@ using namespace engine;
 
 namespace {
 constexpr float kFrameSeconds = 1.f / 60.f;
+// The most game time one command may take: step and drag queue an entry a frame, so an
+// absurd length would eat the memory before the first frame ran.
+constexpr int kMaxSeconds = 3600;
+
+bool SecondsInRange(const nlohmann::json& v) {
+    return v.is_number() && v.get<double>() >= 0 && v.get<double>() <= kMaxSeconds;
+}
+std::string SecondsRangeError(const char* cmd) {
+    return std::string(cmd) + " needs \"seconds\" from 0 to " + std::to_string(kMaxSeconds);
+}
 
 int FramesFor(double seconds) { return static_cast<int>(std::lround(seconds / kFrameSeconds)); }
 double Tidy(float v) { return std::round(static_cast<double>(v) * 1e4) / 1e4; }
@@ -41,7 +51,9 @@ void ControlPort::Handle(const std::string& line) {
             reply = Error(std::string("bad command: ") + e.what());
         }
     }
-    if (!reply.is_null()) hooks_.reply(reply.dump());
+    // A line that is not UTF-8 comes back in its error with the bad bytes replaced: dumping
+    // it as it is would throw and take the program down.
+    if (!reply.is_null()) hooks_.reply(reply.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 ControlPort::Json ControlPort::Dispatch(const Json& cmd) {
@@ -83,9 +95,8 @@ void ControlPort::AfterFrame() {
 }
 
 ControlPort::Json ControlPort::Step(const Json& cmd) {
-    if (!cmd.contains("seconds") || !cmd["seconds"].is_number()) return Error("step needs \"seconds\"");
+    if (!cmd.contains("seconds") || !SecondsInRange(cmd["seconds"])) return Error(SecondsRangeError("step"));
     const int frames = FramesFor(cmd["seconds"].get<double>());
-    if (frames < 0) return Error("step needs seconds >= 0");
     if (frames == 0) return {{"ok", true}, {"frames", 0}, {"time", Tidy(Time::time())}};
     RunFrames(std::deque<std::function<void()>>(static_cast<std::size_t>(frames)));
     return nullptr;
@@ -163,11 +174,13 @@ ControlPort::Json ControlPort::Tap(const Json& cmd) {
 
 ControlPort::Json ControlPort::Drag(const Json& cmd) {
     if (!cmd.contains("from") || !cmd.contains("to")) return Error("drag needs \"from\" and \"to\"");
+    const Json seconds = cmd.value("seconds", Json(0.5));
+    if (!SecondsInRange(seconds)) return Error(SecondsRangeError("drag"));
     auto from = PointOfValue(cmd["from"]);
     if (!from) return Error(error_);
     auto to = PointOfValue(cmd["to"]);
     if (!to) return Error(error_);
-    const int moves = std::max(1, FramesFor(cmd.value("seconds", 0.5)));
+    const int moves = std::max(1, FramesFor(seconds.get<double>()));
     std::deque<std::function<void()>> frames;
     const Vector2 a = *from, b = *to;
     frames.push_back([a] { Input::PointerDown(0, a); });
@@ -220,10 +233,12 @@ ControlPort::Json ControlPort::Clock(const Json& cmd) {
     if (cmd.contains("set")) {
         std::int64_t ms = 0;
         if (!cmd["set"].is_string() || !ParseIso8601(cmd["set"].get<std::string>(), ms))
-            return Error("clock set wants an ISO 8601 time like 2026-12-22T10:00:00Z");
+            return Error("clock set wants an ISO 8601 time like 2026-12-22T10:00:00Z, in the years 1 to 9999, "
+                         "offset at most 18:00");
         clock_.SetUtcMillis(ms);
     } else if (cmd.contains("advance") && cmd["advance"].is_number()) {
-        clock_.AdvanceSeconds(cmd["advance"].get<double>());
+        if (!clock_.AdvanceSeconds(cmd["advance"].get<double>()))
+            return Error("clock advance must keep the clock in the years 1 to 9999");
     } else {
         return Error("clock needs \"set\" or \"advance\"");
     }

@@ -40,15 +40,16 @@ protected:
     }
     void TearDown() override { Screen::SetSize(540, 960); }
 
-    json Send(const json& cmd) {
+    json Send(const json& cmd) { return SendLine(cmd.dump()); }
+    json SendLine(const std::string& line) {
         replies_.clear();
-        port_.Handle(cmd.dump());
+        port_.Handle(line);
         while (port_.busy()) {
             port_.BeforeFrame();
             world_.Step(1.f / 60);
             port_.AfterFrame();
         }
-        EXPECT_EQ(replies_.size(), 1u) << cmd;
+        EXPECT_EQ(replies_.size(), 1u) << line;
         return replies_.empty() ? json() : json::parse(replies_.back());
     }
 
@@ -94,6 +95,32 @@ TEST_P(ControlPortTest, InactiveObjectsAreGotButNotDumpedOrTapped) {
     const json tap = Send({{"cmd", "tap"}, {"path", "Canvas/nextButton"}});
     EXPECT_EQ(tap["ok"], false);
     EXPECT_NE(tap["error"].get<std::string>().find("inactive"), std::string::npos) << tap;
+}
+
+// Lines a tool should not send: each gets one error reply, nothing runs, and the port goes on.
+TEST_P(ControlPortTest, AbsurdLinesGetOneErrorAndChangeNothing) {
+    const struct {
+        std::string line;
+        const char* error;  // a part of the error
+    } cases[] = {
+        {"{\"cmd\":\"get\",\"path\":\"Canvas/\xff\xfe\"}", "not a JSON object"},
+        {R"({"cmd":"step","seconds":30000000})", "step needs \"seconds\" from 0 to 3600"},
+        {R"({"cmd":"step","seconds":-1})", "step needs \"seconds\" from 0 to 3600"},
+        {R"({"cmd":"drag","from":[0,0],"to":[9,9],"seconds":2e7})", "drag needs \"seconds\" from 0 to 3600"},
+        {R"({"cmd":"drag","from":[0,0],"to":[9,9],"seconds":"slow"})", "drag needs \"seconds\""},
+        {R"({"cmd":"clock","advance":1e300})", "years 1 to 9999"},
+        {R"({"cmd":"clock","set":"2026-12-22T10:00:00+99999999:00"})", "clock set wants"},
+        {R"({"cmd":"clock","set":"2000000000-01-01T00:00:00Z"})", "clock set wants"},
+    };
+    const std::int64_t before = clock_.UtcMillis();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const json reply = SendLine(c.line);
+        EXPECT_EQ(reply["ok"], false);
+        EXPECT_NE(reply.value("error", "").find(c.error), std::string::npos) << reply;
+    }
+    EXPECT_EQ(clock_.UtcMillis(), before);
+    EXPECT_EQ(Send({{"cmd", "step"}, {"seconds", 0.05}})["frames"], 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(PixelRatios, ControlPortTest, ::testing::Values(1.f, 2.f));

@@ -12,7 +12,8 @@
 
 using Clock = std::chrono::steady_clock;
 
-SmileProcess::SmileProcess(const std::vector<std::string>& args, const std::string& stderrPath) {
+SmileProcess::SmileProcess(const std::vector<std::string>& args, const std::string& stderrPath,
+                           const std::string& binary) {
     int toChild[2], fromChild[2];
     if (pipe(toChild) != 0 || pipe(fromChild) != 0) {
         ADD_FAILURE() << "pipe failed";
@@ -25,10 +26,10 @@ SmileProcess::SmileProcess(const std::vector<std::string>& args, const std::stri
         const int err = open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         if (err >= 0) dup2(err, STDERR_FILENO);
         for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(fd);
-        std::vector<char*> argv{const_cast<char*>(SMILE_BINARY)};
+        std::vector<char*> argv{const_cast<char*>(binary.c_str())};
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        execv(SMILE_BINARY, argv.data());
+        execv(binary.c_str(), argv.data());
         _exit(127);
     }
     close(toChild[0]);
@@ -52,8 +53,8 @@ void SmileProcess::SendLine(const std::string& line) {
     ASSERT_EQ(write(in_, data.data(), data.size()), static_cast<ssize_t>(data.size())) << "program stopped reading";
 }
 
-std::optional<std::string> SmileProcess::ReadLine() {
-    const auto deadline = Clock::now() + kTimeout;
+std::optional<std::string> SmileProcess::ReadLine(std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
     for (;;) {
         if (auto nl = buffer_.find('\n'); nl != std::string::npos) {
             std::string line = buffer_.substr(0, nl);
@@ -86,8 +87,8 @@ nlohmann::json SmileProcess::Command(const nlohmann::json& cmd) {
     return reply;
 }
 
-std::optional<int> SmileProcess::WaitExit() {
-    const auto deadline = Clock::now() + kTimeout;
+std::optional<int> SmileProcess::WaitExit(std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
     while (Clock::now() < deadline) {
         int status = 0;
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
@@ -97,4 +98,11 @@ std::optional<int> SmileProcess::WaitExit() {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return std::nullopt;
+}
+
+void SmileProcess::Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
 }

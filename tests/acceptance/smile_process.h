@@ -15,20 +15,23 @@ class SmileProcess {
 public:
     static constexpr std::chrono::seconds kTimeout{30};
 
-    // Starts SMILE_BINARY with `args`; stderr is appended to `stderrPath`.
-    SmileProcess(const std::vector<std::string>& args, const std::string& stderrPath);
+    // Starts `binary` with `args`; stderr is appended to `stderrPath`.
+    SmileProcess(const std::vector<std::string>& args, const std::string& stderrPath,
+                 const std::string& binary = SMILE_BINARY);
     ~SmileProcess();
     SmileProcess(const SmileProcess&) = delete;
     SmileProcess& operator=(const SmileProcess&) = delete;
 
     void SendLine(const std::string& line);
     // The next line on stdout, or nothing on timeout or end of output.
-    std::optional<std::string> ReadLine();
+    std::optional<std::string> ReadLine(std::chrono::milliseconds timeout = kTimeout);
     // Sends a command and parses its reply; a missing or non-JSON reply is a null json
     // (and a test failure).
     nlohmann::json Command(const nlohmann::json& cmd);
     // The exit code once the program ends, or nothing if it does not end in time.
-    std::optional<int> WaitExit();
+    std::optional<int> WaitExit(std::chrono::milliseconds timeout = kTimeout);
+    // Ends the program at once, as a crash would (SIGKILL), and reaps it.
+    void Kill();
 
 private:
     pid_t pid_ = -1;

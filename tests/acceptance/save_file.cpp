@@ -1,0 +1,50 @@
+#include "save_file.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+// Read-only, so checking a file never changes it (nor folds its journal in).
+sqlite3* OpenReadOnly(const std::filesystem::path& db, std::string& error) {
+    sqlite3* handle = nullptr;
+    if (sqlite3_open_v2(db.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        error = handle ? sqlite3_errmsg(handle) : "cannot open";
+        sqlite3_close(handle);
+        return nullptr;
+    }
+    return handle;
+}
+
+}  // namespace
+
+std::map<std::string, long long> SaveFile::Ints(const std::filesystem::path& db) {
+    std::map<std::string, long long> ints;
+    std::string error;
+    if (!std::filesystem::exists(db)) return ints;
+    sqlite3* handle = OpenReadOnly(db, error);
+    if (!handle) return ints;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(handle, "SELECT key, value FROM prefs WHERE kind = 'int'", -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW)
+            ints[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = sqlite3_column_int64(st, 1);
+    sqlite3_finalize(st);
+    sqlite3_close(handle);
+    return ints;
+}
+
+std::string SaveFile::Check(const std::filesystem::path& db) {
+    std::string result;
+    sqlite3* handle = OpenReadOnly(db, result);
+    if (!handle) return result;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(handle, "PRAGMA integrity_check", -1, &st, nullptr) != SQLITE_OK) {
+        result = sqlite3_errmsg(handle);
+    } else {
+        while (sqlite3_step(st) == SQLITE_ROW)
+            result += (result.empty() ? "" : "; ") + std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        if (result.empty()) result = sqlite3_errmsg(handle);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(handle);
+    return result;
+}

@@ -52,13 +52,13 @@ void BuildNoInternetNotice(GameObject* canvas, MainManager& mm) {
     black->SetActive(false);
     mm.blackPanel = black;
 
-    Image* card = ui::Panel("noInternetConnectionPanel", canvas, {860, 620}, {0, 40}, palette::plate);
+    Image* card = ui::Panel("noInternetConnectionPanel", canvas, {920, 660}, {0, 40}, palette::plate);
     GameObject* c = card->gameObject();
     c->SetActive(false);
-    ui::Picture("icon", c, Sprite::Emoji("📡"), {130, 130}, {0, 200});
-    ui::Label("title", c, "No internet connection", 62, palette::ink, {800, 90}, {0, 90})->bold = true;
-    ui::Label("note", c, "Waiting for the connection to return", 44, palette::softInk, {800, 70}, {0, 15});
-    BuildCircle(c, {0, -160});
+    ui::Picture("icon", c, Sprite::Emoji("📡"), {130, 130}, {0, 220});
+    ui::Label("title", c, "No internet connection", 60, palette::ink, {860, 90}, {0, 105})->bold = true;
+    ui::Label("note", c, "Waiting for a connection...", 44, palette::softInk, {860, 70}, {0, 20});
+    BuildCircle(c, {0, -150});
     mm.noInternetConnectionPanel = c;
 }
 
@@ -70,9 +70,9 @@ ABTestDebug* BuildABTestDebug(GameObject* canvas) {
     auto* debug = holder->AddComponent<ABTestDebug>();
     debug->panel = p;
     debug->text = ui::Label("text", p, "", 56, palette::ink, {680, 100}, {0, 180});
-    Button* off = ui::BigButton("branch0", p, "BRANCH 0", palette::blue, {300, 120}, {-170, 20});
+    Button* off = ui::BigButton("branch0", p, "SET 0", palette::blue, {300, 120}, {-170, 20});
     off->onClick.Add({debug, "SwitchABTest"}, [debug] { debug->SwitchABTest(0); });
-    Button* on = ui::BigButton("branch1", p, "BRANCH 1", palette::blue, {300, 120}, {170, 20});
+    Button* on = ui::BigButton("branch1", p, "SET 1", palette::blue, {300, 120}, {170, 20});
     on->onClick.Add({debug, "SwitchABTest"}, [debug] { debug->SwitchABTest(1); });
     Button* close = ui::BigButton("closeButton", p, "CLOSE", palette::green, {400, 120}, {0, -170});
     close->onClick.Add({debug, "ActivatorPanel"}, [debug] { debug->ActivatorPanel(false); });

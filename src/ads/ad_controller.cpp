@@ -30,23 +30,25 @@ void ADController::Initialize() {
     engine::Log::Info("sub");
     engine::PublisherSdk& publisher = engine::Sdks::Publisher();
     publisher.LoadInterstitial();
-    publisher.onRewardedVideoRewardedEvent.Add({this, "Reward"}, [this](const std::string&) { Reward(); });
+    publisher.onRewardedVideoRewardedEvent.Add({this, "Reward"}, [this](const std::string& placement) { Reward(placement); });
 }
 
 void ADController::ShowRewardAD(const std::string& placement, Action action) {
     VideoScript& ad = *VideoScript::_instance;
     ad.revardType = -1;
     adAction = std::move(action);
+    adPlacement = placement;
     ad.lastInterstitial = VideoScript::GetTimestamp();
     ad.lastInterstitialTouch = VideoScript::GetTimestamp();
     engine::Sdks::Publisher().ShowRewardedVideo(placement);
 }
 
-// An action whose video never paid stays until the next pay, whoever asked for that one.
 // Taken out before it runs, so an action that asks for another video keeps that one's.
-void ADController::Reward() {
+void ADController::Reward(const std::string& placement) {
     engine::Log::Info("reward");
+    if (placement != adPlacement) return;
     Action action = std::exchange(adAction, nullptr);
+    adPlacement.clear();
     if (action) action();
 }
 

@@ -15,11 +15,14 @@ public:
     static ADController& Instance();
 
     Action adAction;
+    std::string adPlacement;  // the video adAction waits for
 
     void Initialize();
     // No availability check: the caller's button already waited for one.
     void ShowRewardAD(const std::string& placement, Action action);
-    void Reward();
+    // Runs the action only for its own video: a video that never paid must not have its
+    // action run later by the pay of some other video.
+    void Reward(const std::string& placement);
 
 private:
     static std::unique_ptr<ADController> instance;

@@ -237,12 +237,26 @@ TEST_F(RewardedTest, PublisherVideoPaysTheCallersActionOnce) {
     publisher->Fire(publisher->onRewardedVideoRewardedEvent, std::string("TryAgainForRV"));
     Frame();
     EXPECT_EQ(paid, 1);
-    publisher->Fire(publisher->onRewardedVideoRewardedEvent, std::string("RV_HINT"));
+    publisher->Fire(publisher->onRewardedVideoRewardedEvent, std::string("TryAgainForRV"));
     Frame();
     EXPECT_EQ(paid, 1);
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"sub", "RewardedVideoAdOpenedEvent", "reward", "reward"}));
     ADController::Instance();
     EXPECT_EQ(publisher->interstitialLoads, 1);
+}
+
+// A lives video that never paid must not restart the level when a hint video pays later.
+TEST_F(RewardedTest, ActionOfAnUnpaidVideoWaitsForItsOwnPlacement) {
+    int restarts = 0, hearts = 0;
+    ADController::Instance().ShowRewardAD("TryAgainForRV", [&restarts] { ++restarts; });
+    publisher->Fire(publisher->onRewardedVideoRewardedEvent, std::string("RV_HINT"));
+    Frame();
+    EXPECT_EQ(restarts, 0);
+    ADController::Instance().ShowRewardAD("RefillHearts", [&hearts] { ++hearts; });
+    publisher->Fire(publisher->onRewardedVideoRewardedEvent, std::string("RefillHearts"));
+    Frame();
+    EXPECT_EQ(restarts, 0);
+    EXPECT_EQ(hearts, 1);
 }
 
 class ReadyCheckerTest : public RewardedTest {

@@ -2,6 +2,7 @@
 // and level lists from data/levels.json, and the canvas with every panel the flow shows.
 #include "ads/bonus_ab_test.h"
 #include "ads/video_script.h"
+#include "content/ad_prefabs.h"
 #include "content/content_loader.h"
 #include "content/decor_prefabs.h"
 #include "content/field_sets.h"
@@ -131,6 +132,9 @@ void BuildCanvas(MainManager& mm) {
     mm.ArrowO = Placeholder(g, "ArrowO");
     mm.shop = Placeholder(g, "shop");
     mm.canvasFinger = BuildCanvasFinger(g)->gameObject();
+    // The ad notices cover the game and its panels; only the settings panel is above them.
+    BuildNoTouchPlash(g, mm);
+    BuildNoInternetNotice(g, mm);
     // The panel last, so it draws over everything; its button with the HUD, under the dimmers.
     GameObject* settings = BuildSettingsButton(g, BuildSettingsPanel(g));
     settings->transform()->SetSiblingIndex(mm.darkPanel->transform()->GetSiblingIndex());

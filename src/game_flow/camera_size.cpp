@@ -1,5 +1,6 @@
 #include "game_flow/camera_size.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/camera.h"
@@ -22,7 +23,10 @@ void CameraSize::SetCameraSize() {
     ScreenWidth = GameWidth;
     ScreenHeight = GameWidth / a;
     ScreenAspect = a;
-    camera->orthographicSize = ScreenWidth / std::sqrt(a);
+    // The width rule suits phones, but on a wider window it shrinks the view below the
+    // play area's height and the top and bottom rows fall off; there the height is kept and
+    // the background fills the sides.
+    camera->orthographicSize = std::max(ScreenWidth / std::sqrt(a), GameHeight / 2);
 }
 
 }  // namespace smile

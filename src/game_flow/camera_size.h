@@ -1,6 +1,7 @@
 #pragma once
 // Fits the main camera to the designed play area's width, whatever the screen's shape, so
-// the emoji columns never fall off the sides of a narrow phone.
+// the emoji columns never fall off the sides of a narrow phone; never shows less than the
+// play area's height, so a wide window keeps every row.
 #include "platform/core/behaviour.h"
 
 namespace smile {

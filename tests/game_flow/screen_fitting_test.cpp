@@ -45,12 +45,15 @@ float Contrast(Color a, Color b) {
 
 }  // namespace
 
-TEST_F(ScreenFittingTest, CameraSizeKeepsTheDesignedWidthOnEveryScreen) {
+// Phones keep the designed width; a window wide enough to squeeze the 5 × 8 area below its
+// height of 8 keeps that height (orthographic size 4) and shows more on the sides.
+TEST_F(ScreenFittingTest, CameraSizeKeepsTheDesignedWidthButNeverCutsTheHeight) {
     struct Case {
         int w, h;
         float orthographicSize, screenHeight;
     };
-    for (const Case c : {Case{500, 1000, 7.0711f, 10.f}, Case{540, 960, 6.6667f, 8.8889f}, Case{800, 800, 5.f, 5.f}}) {
+    for (const Case c : {Case{500, 1000, 7.0711f, 10.f}, Case{540, 960, 6.6667f, 8.8889f}, Case{800, 800, 5.f, 5.f},
+                         Case{1000, 640, 4.f, 3.2f}, Case{1280, 720, 4.f, 2.8125f}, Case{2000, 800, 4.f, 2.f}}) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
         Screen::SetSize(c.w, c.h);
         CameraSize* fit = FittedCamera();
@@ -60,6 +63,7 @@ TEST_F(ScreenFittingTest, CameraSizeKeepsTheDesignedWidthOnEveryScreen) {
         EXPECT_EQ(fit->ScreenWidth, 5.f);
         EXPECT_NEAR(fit->ScreenAspect, static_cast<float>(c.w) / c.h, 1e-5f);
         EXPECT_NEAR(fit->GameAspect, 0.625f, 1e-6f);
+        EXPECT_GE(camera->orthographicSize, fit->GameHeight / 2 - 1e-5f) << "every row in view";
         GameObject::Destroy(camera->gameObject());
         Frame();
     }
@@ -74,6 +78,9 @@ TEST_F(ScreenFittingTest, CameraSizeRefitsWhenTheWindowChangesShape) {
     Screen::SetSize(800, 800);
     Frame();
     EXPECT_NEAR(camera->orthographicSize, 5.f, 1e-4f);
+    Screen::SetSize(1280, 720);
+    Frame();
+    EXPECT_NEAR(camera->orthographicSize, 4.f, 1e-4f);
 }
 
 TEST_F(ScreenFittingTest, CameraSizeToHeightSizesItsCameraOnce) {

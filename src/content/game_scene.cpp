@@ -115,6 +115,10 @@ GameObject* Placeholder(GameObject* canvas, const char* name) {
 void BuildCanvas(MainManager& mm) {
     GameObject* g = GameObject::Create("Canvas");
     auto* canvas = g->AddComponent<Canvas>();
+    // The layout is drawn for a 1080×1920 phone. Expanding keeps all of it on any screen: a
+    // wide window or a landscape one keeps the full height (a blend would cut the panels'
+    // tops and bottoms), the HUD keeps its corners and the field stays clear in the middle.
+    canvas->screenMatchMode = Canvas::ScreenMatchMode::Expand;
     canvas->worldCamera = Camera::main();
     mm.canvas = canvas;
     BuildHud(g, mm);

@@ -44,6 +44,21 @@ TEST_F(LayoutTest, ScalerMatchesWidthOrHeightInLogSpace) {
     EXPECT_EQ(canvas->CanvasToScreen({540, 960}), (Vector2{540, 960}));
 }
 
+// Expand: the reference always fits, whatever the screen's shape; the canvas only grows.
+TEST_F(LayoutTest, ExpandScalerKeepsTheWholeReferenceOnScreen) {
+    canvas->screenMatchMode = Canvas::ScreenMatchMode::Expand;
+    struct Case { int w, h; float scale; };
+    for (Case c : {Case{1080, 1920, 1}, Case{540, 960, 0.5f}, Case{1080, 2400, 1}, Case{600, 800, 800 / 1920.f},
+                   Case{1280, 720, 720 / 1920.f}}) {
+        Screen::SetSize(c.w, c.h);
+        const std::string what = std::to_string(c.w) + "x" + std::to_string(c.h);
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4) << what;
+        EXPECT_GE(canvas->size().x, 1080 - 1e-2) << what;
+        EXPECT_GE(canvas->size().y, 1920 - 1e-2) << what;
+        EXPECT_TRUE(std::abs(canvas->size().x - 1080) < 1e-2 || std::abs(canvas->size().y - 1920) < 1e-2) << what;
+    }
+}
+
 // The window grows taller: things keep their distance to the edges they are anchored to.
 TEST_F(LayoutTest, AnchoredRectsFollowTheirEdgesThroughAResize) {
     canvas->matchWidthOrHeight = 0;  // keeps the width, so the canvas grows 480 units taller

@@ -54,9 +54,9 @@ Canvas::Canvas() : seenSizeVersion_(Screen::sizeVersion()), lastScreen_(ScreenSi
 
 float Canvas::ScaleFor(Vector2 screen) const {
     if (screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
-    const float logWidth = std::log2(screen.x / referenceResolution.x);
-    const float logHeight = std::log2(screen.y / referenceResolution.y);
-    return std::exp2(Lerp(logWidth, logHeight, matchWidthOrHeight));
+    const float byWidth = screen.x / referenceResolution.x, byHeight = screen.y / referenceResolution.y;
+    if (screenMatchMode == ScreenMatchMode::Expand) return std::min(byWidth, byHeight);
+    return std::exp2(Lerp(std::log2(byWidth), std::log2(byHeight), matchWidthOrHeight));
 }
 
 float Canvas::scaleFactor() const { return ScaleFor(ScreenSize()); }

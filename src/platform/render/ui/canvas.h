@@ -23,8 +23,14 @@ public:
     // when the canvas is built inactive and first shown after a resize.
     Canvas();
 
+    // MatchWidthOrHeight blends by matchWidthOrHeight; Expand takes the smaller of the
+    // width and height scales, so the whole reference resolution is always on screen and the
+    // canvas only grows past it (wider on wide screens, taller on narrow ones).
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+
     // Set these before placing children: anchored layout is kept relative to them.
     Vector2 referenceResolution{1080, 1920};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;           // higher draws on top
     ObjectRef<Camera> worldCamera;  // the camera drag levels convert through

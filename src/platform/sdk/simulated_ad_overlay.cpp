@@ -125,7 +125,12 @@ SimulatedAdOverlay* SimulatedAdOverlay::Build() {
     });
     Label("title", card, "Interstitial ad", 90, kInk, {820, 160}, {0, 300});
     Label("subtitle", card, "simulated: no real ad network", 44, kInk, {820, 100}, {0, 160});
-    o->countdownText_ = Label("countdown", card, "", 64, kInk, {820, 120}, {0, -300});
+    // A picture fills the card's middle, as a real ad's would.
+    Label("picture", card, "📺", 240, kInk, {400, 300}, {0, -40});
+    GameObject* tag = Node("tag", card, {0, 1}, {0, 1}, {0, 1}, {120, 70}, {40, -40});
+    Panel(tag, kInk, 0.4f)->raycastTarget = false;
+    Label("label", tag, "AD", 40, Color::white(), {120, 70});
+    o->countdownText_ = Label("countdown", card, "", 64, kInk, {820, 120}, {0, -400});
     o->interstitialClose_ = CloseButton(inter);
     o->interstitial_ = inter;
 

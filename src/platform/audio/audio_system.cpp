@@ -35,12 +35,7 @@ private:
 
 }  // namespace
 
-AudioSystem::AudioSystem() {
-    for (AudioClip& clip : ClipSynth::StandardClips()) {
-        std::string name = clip.name;
-        bank_.emplace(std::move(name), std::move(clip));
-    }
-}
+AudioSystem::AudioSystem() = default;
 
 AudioSystem::~AudioSystem() { CloseDevice(); }
 
@@ -87,9 +82,12 @@ void AudioSystem::CloseDevice() {
     silentClock_ = Time::unscaledTime();
 }
 
+// Each clip is made when first asked for: making all of them took most of the start-up.
+// The bank's nodes never move, so a playing voice's clip stays put while others are added.
 const AudioClip* AudioSystem::Clip(const std::string& name) const {
-    auto it = bank_.find(name);
-    return it == bank_.end() ? nullptr : &it->second;
+    if (auto it = bank_.find(name); it != bank_.end()) return &it->second;
+    std::optional<AudioClip> made = ClipSynth::StandardClip(name);
+    return made ? &bank_.emplace(name, std::move(*made)).first->second : nullptr;
 }
 
 void AudioSystem::Play(const AudioClip& clip, float pitch, float volume, bool loop, AudioMixer::Owner owner,

@@ -33,7 +33,8 @@ public:
     static void Shutdown();
 
     bool silent() const { return device_ == 0; }
-    // A clip of the bank, or null for an unknown name. Clips live as long as the program.
+    // A clip of the bank, made on first use, or null for an unknown name. Clips live as long
+    // as the program.
     const AudioClip* Clip(const std::string& name) const;
 
     // Starts a voice for `owner` (an AudioSource's instance id) and records the play.
@@ -60,7 +61,7 @@ private:
     void CatchUp();
     static void Callback(void* self, std::uint8_t* stream, int bytes);
 
-    std::unordered_map<std::string, AudioClip> bank_;
+    mutable std::unordered_map<std::string, AudioClip> bank_;  // the clips made so far
     AudioMixer mixer_;
     std::deque<Played> played_;
     std::uint32_t device_ = 0;

@@ -131,20 +131,43 @@ AudioClip ClipSynth::Star(std::string name) {
     return Finish(std::move(name), std::move(out), 0.75f);
 }
 
+namespace {
+
+struct Recipe {
+    const char* name;
+    AudioClip (*make)(std::string name);
+};
+
+using Wave = ClipSynth::Wave;
+constexpr Recipe kStandard[] = {
+    {"win_0", [](std::string n) { return ClipSynth::Chime(std::move(n), {1046.5f, 1318.51f, 1567.98f}); }},  // C E G
+    {"win_1", [](std::string n) { return ClipSynth::Chime(std::move(n), {783.99f, 987.77f, 1174.66f}); }},   // G B D
+    {"win_2", [](std::string n) { return ClipSynth::Chime(std::move(n), {880.f, 1318.51f}); }},              // A up to E
+    {"fail_0", [](std::string n) { return ClipSynth::Buzz(std::move(n), 220.f, 150.f, Wave::Saw); }},
+    {"fail_1", [](std::string n) { return ClipSynth::Buzz(std::move(n), 196.f, 123.f, Wave::Square); }},
+    {"fail_2", [](std::string n) { return ClipSynth::Buzz(std::move(n), 175.f, 110.f, Wave::Saw); }},
+    {"pop_0", [](std::string n) { return ClipSynth::Pop(std::move(n), 420.f); }},
+    {"pop_1", [](std::string n) { return ClipSynth::Pop(std::move(n), 520.f); }},
+    {"pop_2", [](std::string n) { return ClipSynth::Pop(std::move(n), 640.f); }},
+    {"tap_0", [](std::string n) { return ClipSynth::Tap(std::move(n), 1500.f); }},
+    {"tap_1", [](std::string n) { return ClipSynth::Tap(std::move(n), 1900.f); }},
+    {"tap_2", [](std::string n) { return ClipSynth::Tap(std::move(n), 2300.f); }},
+    {"merge", [](std::string n) { return ClipSynth::Merge(std::move(n)); }},
+    {"star", [](std::string n) { return ClipSynth::Star(std::move(n)); }},
+};
+
+}  // namespace
+
 std::vector<AudioClip> ClipSynth::StandardClips() {
     std::vector<AudioClip> clips;
-    clips.push_back(Chime("win_0", {1046.5f, 1318.51f, 1567.98f}));  // C E G
-    clips.push_back(Chime("win_1", {783.99f, 987.77f, 1174.66f}));   // G B D
-    clips.push_back(Chime("win_2", {880.f, 1318.51f}));              // A up to E
-    clips.push_back(Buzz("fail_0", 220.f, 150.f, Wave::Saw));
-    clips.push_back(Buzz("fail_1", 196.f, 123.f, Wave::Square));
-    clips.push_back(Buzz("fail_2", 175.f, 110.f, Wave::Saw));
-    const float pops[] = {420.f, 520.f, 640.f}, taps[] = {1500.f, 1900.f, 2300.f};
-    for (int i = 0; i < 3; ++i) clips.push_back(Pop("pop_" + std::to_string(i), pops[i]));
-    for (int i = 0; i < 3; ++i) clips.push_back(Tap("tap_" + std::to_string(i), taps[i]));
-    clips.push_back(Merge("merge"));
-    clips.push_back(Star("star"));
+    for (const Recipe& r : kStandard) clips.push_back(r.make(r.name));
     return clips;
+}
+
+std::optional<AudioClip> ClipSynth::StandardClip(const std::string& name) {
+    for (const Recipe& r : kStandard)
+        if (name == r.name) return r.make(r.name);
+    return std::nullopt;
 }
 
 }  // namespace engine

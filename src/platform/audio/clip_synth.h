@@ -1,6 +1,7 @@
 #pragma once
 // Makes the game's sounds from oscillators, so there are no sound files to ship. Every clip
 // is shorter than 0.6 s, peaks below 0.9 and fades out at the end so it never clicks.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
 
     // The game's set: win_0..2, fail_0..2, pop_0..2, tap_0..2, merge, star.
     static std::vector<AudioClip> StandardClips();
+    // One clip of the set by name; nothing for a name outside it.
+    static std::optional<AudioClip> StandardClip(const std::string& name);
 };
 
 }  // namespace engine

@@ -25,4 +25,6 @@ TEST(ClipSynthTest, StandardClipsExistAndStayWithinLimits) {
         EXPECT_LT(std::abs(clip->data.back()), 0.001f);
     }
     EXPECT_EQ(AudioSystem::Get().Clip("no_such_clip"), nullptr);
+    // Made once: components keep the pointer they were given.
+    EXPECT_EQ(AudioSystem::Get().Clip("star"), AudioSystem::Get().Clip("star"));
 }

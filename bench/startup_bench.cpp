@@ -25,6 +25,15 @@ void BM_StartSounds(benchmark::State& state) {
 }
 BENCHMARK(BM_StartSounds)->Unit(benchmark::kMillisecond);
 
+// What start-up still makes of them: the clips the scene's Sounds takes at build. The rest
+// are made when first asked for.
+void BM_StartSceneSounds(benchmark::State& state) {
+    for (auto _ : state)
+        for (const char* name : {"win_0", "win_1", "win_2", "fail_0", "fail_1", "fail_2"})
+            benchmark::DoNotOptimize(ClipSynth::StandardClip(name));
+}
+BENCHMARK(BM_StartSceneSounds)->Unit(benchmark::kMillisecond);
+
 // A returning player's save: fifty keys of every kind.
 void BM_StartOpenSave(benchmark::State& state) {
     const fs::path folder = fs::temp_directory_path() / "smile_bench_start";

@@ -1,0 +1,57 @@
+#pragma once
+// A fresh headless launch of the whole game for a benchmark: the scene from data/, an
+// in-memory save, scripted SDKs, a fixed seed; the game started at a saved level and played
+// through real touches (drags from slot to slot), as a finger would.
+#include <memory>
+#include <string>
+
+#include "platform/core/math.h"
+#include "platform/core/world.h"
+
+namespace engine {
+class GameObject;
+class RenderDevice;
+class ScriptedMediationSdk;
+class ScriptedPublisherSdk;
+}  // namespace engine
+
+namespace smile {
+class LevelManager;
+class MainManager;
+}  // namespace smile
+
+class LevelSession {
+public:
+    static constexpr float kFrame = 1.f / 60;
+
+    // The device draws the frames; its emoji font also vets the content.
+    explicit LevelSession(engine::RenderDevice& device);
+    ~LevelSession();
+
+    // The publisher reports ready and the game opens on the level after `savedLevel`.
+    void StartAt(int savedLevel);
+    void Frame() { world_.Step(kFrame); }
+    void Run(float seconds);
+
+    smile::LevelManager* Level() const;
+    smile::MainManager* Manager() const { return mm_; }
+    engine::World& world() { return world_; }
+    int Pairs() const;
+
+    // A drag from the slot of pair value va in column a to that of vb in column b.
+    void Join(char a, int va, char b, int vb);
+    // Pressed on the slot of va in column a, the finger moved `share` of the way to vb in
+    // column b and is still held: the line follows the finger.
+    void HoldBand(char a, int va, char b, int vb, float share);
+    void Release();
+
+private:
+    engine::GameObject* SlotOf(char column, int v) const;
+    engine::Vector2 ScreenOf(const engine::GameObject* slot) const;
+
+    engine::World world_;
+    smile::MainManager* mm_ = nullptr;
+    engine::ScriptedPublisherSdk* publisher_ = nullptr;
+    engine::ScriptedMediationSdk* mediation_ = nullptr;
+    engine::Vector2 held_;
+};

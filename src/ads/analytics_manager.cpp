@@ -1,6 +1,7 @@
 #include "ads/analytics_manager.h"
 
 #include "platform/sdk/sdks.h"
+#include "platform/services/application.h"
 
 namespace smile {
 
@@ -11,7 +12,10 @@ void AnalyticsManager::ActivateIfInitialized() {
 void AnalyticsManager::Awake() {
     Sdks::Social().Init([] { ActivateIfInitialized(); });
     Sdks::Analytics().Initialize();
+    Application::onApplicationPause.Add({this, "OnApplicationPause"}, [this](bool paused) { OnApplicationPause(paused); });
 }
+
+void AnalyticsManager::OnDestroy() { Application::onApplicationPause.Remove({this, "OnApplicationPause"}); }
 
 void AnalyticsManager::OnApplicationPause(bool pauseStatus) {
     if (!pauseStatus) ActivateIfInitialized();

@@ -11,7 +11,8 @@ public:
     ENGINE_COMPONENT(AnalyticsManager)
 
     void Awake() override;
-    // The program calls it when the app goes to the background (true) and comes back (false).
+    void OnDestroy() override;
+    // The app went to the background (true) or came back (false).
     void OnApplicationPause(bool pauseStatus);
 
 private:

@@ -8,6 +8,7 @@
 #include "platform/input/input.h"
 #include "platform/render/render_device.h"
 #include "platform/render/screen.h"
+#include "platform/services/application.h"
 
 namespace smile {
 
@@ -67,6 +68,12 @@ void SdlEventPump::Handle(const SDL_Event& e) {
             break;
         case SDL_KEYUP:
             Input::KeyUp(KeyName(e.key.keysym.sym));
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            Application::onApplicationPause.Invoke(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            Application::onApplicationPause.Invoke(false);
             break;
         default:
             break;

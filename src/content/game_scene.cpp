@@ -1,5 +1,6 @@
 // The game scene: the camera with the game flow, the ad front and services, the field sets
 // and level lists from data/levels.json, and the canvas with every panel the flow shows.
+#include "ads/analytics_manager.h"
 #include "ads/bonus_ab_test.h"
 #include "ads/video_script.h"
 #include "content/ad_prefabs.h"
@@ -74,6 +75,7 @@ void BuildServices(MainManager& mm) {
     auto* ad = GameObject::Create("VideoScript")->AddComponent<VideoScript>();
     ad->HasMeta = mm.hasMeta;
     ad->BonusAbTest = mm.BonusAbTest;
+    GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
     GameObject::Create("InputController")->AddComponent<InputController>();
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     BuildSounds(mm.gameObject());

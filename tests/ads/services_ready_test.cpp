@@ -2,6 +2,8 @@
 // remote values, the fixed values and the order in which the game start sees them.
 #include <gtest/gtest.h>
 
+#include "platform/services/application.h"
+
 #include <cctype>
 #include <map>
 #include <ostream>
@@ -256,10 +258,14 @@ TEST_F(ServicesReadyTest, SocialSdkHearsOfEachActivationOnceStarted) {
     scripted.social.FinishInit();
     Frame();
     EXPECT_EQ(scripted.social.activations, 1);
-    analytics->OnApplicationPause(true);
+    engine::Application::onApplicationPause.Invoke(true);  // as the window loop reports it
     EXPECT_EQ(scripted.social.activations, 1);
-    analytics->OnApplicationPause(false);
+    engine::Application::onApplicationPause.Invoke(false);
     EXPECT_EQ(scripted.social.activations, 2);
+    GameObject::Destroy(analytics->gameObject());
+    Frame();
+    engine::Application::onApplicationPause.Invoke(false);
+    EXPECT_EQ(scripted.social.activations, 2) << "a destroyed manager hears nothing";
 }
 
 }  // namespace

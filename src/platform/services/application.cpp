@@ -16,6 +16,7 @@ std::string g_lastURL;
     Application::targetFrameRate = -1;
     g_quit = false;
     g_lastURL.clear();
+    Application::onApplicationPause.Clear();
 });
 
 }  // namespace

@@ -2,6 +2,8 @@
 // The program as the game sees it: links out, frame rate, where files live, quitting.
 #include <string>
 
+#include "platform/core/event.h"
+
 namespace engine {
 
 class Application {
@@ -18,6 +20,9 @@ public:
     // Logs "OpenURL <url>" and remembers it as the last opened URL.
     static void OpenURL(const std::string& url);
     static const std::string& lastOpenedURL();
+
+    // Raised with true when the app goes to the background and false when it comes back.
+    static inline Event<bool> onApplicationPause;
 
     // Asks the frame loop to end after this frame.
     static void Quit();

@@ -2,8 +2,6 @@
 // remote values, the fixed values and the order in which the game start sees them.
 #include <gtest/gtest.h>
 
-#include "platform/services/application.h"
-
 #include <cctype>
 #include <map>
 #include <ostream>
@@ -14,6 +12,7 @@
 #include "ads/analytics_manager.h"
 #include "ads/revive_panel.h"
 #include "platform/core/branches.h"
+#include "platform/services/application.h"
 #include "support/ad_front_scene.h"
 #include "support/log_capture.h"
 

@@ -9,7 +9,8 @@ namespace {
 TEST(CommandLineTest, ReadsEveryFlag) {
     const auto r = CommandLine::Parse({"--headless", "--control", "--data-dir", "/tmp/d", "--seed", "7",
                                        "--remote-config", "rc.json", "--ads", "nofill", "--branch", "meta=5",
-                                       "--branch", "mapTest=3"});
+                                       "--branch", "mapTest=3", "--content-dir", "/tmp/c", "--autoplay", "300",
+                                       "--mistakes", "0.25"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -19,6 +20,9 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(o.remoteConfig, "rc.json");
     EXPECT_EQ(o.ads, engine::AdMode::NoFill);
     EXPECT_EQ(o.branches, (std::vector<std::pair<std::string, int>>{{"meta", 5}, {"mapTest", 3}}));
+    EXPECT_EQ(o.contentDir, "/tmp/c");
+    EXPECT_EQ(o.autoplayLevels, 300);
+    EXPECT_EQ(o.mistakes, 0.25);
 }
 
 TEST(CommandLineTest, RejectsBadInputNamingTheProblem) {
@@ -36,6 +40,12 @@ TEST(CommandLineTest, RejectsBadInputNamingTheProblem) {
         {{"--branch", "metaa=1"}, "unknown branch 'metaa'"},
         {{"--branch", "meta=on"}, "integer"},
         {{"--control", "--screenshot", "a.png"}, "do not mix"},
+        {{"--headless", "--autoplay", "0"}, "--autoplay wants a number of levels above 0"},
+        {{"--headless", "--autoplay", "ten"}, "--autoplay wants"},
+        {{"--autoplay", "10"}, "--autoplay needs --headless"},
+        {{"--headless", "--autoplay", "10", "--mistakes", "1.5"}, "--mistakes wants a chance from 0 to 1"},
+        {{"--headless", "--autoplay", "10", "--mistakes", "nan"}, "--mistakes wants"},
+        {{"--headless", "--mistakes", "0.2"}, "--mistakes needs --autoplay"},
     };
     for (const Case& c : cases) {
         const auto r = CommandLine::Parse(c.args);

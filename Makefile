@@ -25,7 +25,13 @@ build: deps
 play: build
 	./build/$(PRESET)/smilelink $(ARGS)
 
+# The soak test plays 300 levels on a sanitized copy of the game (target soak_smilelink, built
+# beside the preset's build; about 3 extra minutes on 2 cores). ASAN_SOAK=0 soaks the plain binary.
+ASAN_SOAK ?= 1
+SOAK_TARGET := $(if $(and $(filter 1,$(ASAN_SOAK)),$(filter-out asan,$(PRESET))),soak_smilelink)
+
 test: build
+	$(if $(SOAK_TARGET),cmake --build --preset $(PRESET) --target $(SOAK_TARGET) -j $(JOBS))
 	ctest --preset $(PRESET) -j $(JOBS)
 
 asan:

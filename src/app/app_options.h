@@ -20,6 +20,7 @@ struct AppOptions {
     std::optional<engine::AdMode> ads;  // none: demo in the window, instant when headless
     std::string screenshot;     // write this PNG after the first second, then quit
     std::vector<std::pair<std::string, int>> branches;
+    std::optional<bool> network;  // forced reachability; unset: the device's (online here)
     std::string contentDir;     // empty: data/ of the source tree (levels.json, remote_config.json)
     // The autoplay bot (app/autoplay_bot.h): levels to play (0: off), chance of a wrong join.
     int autoplayLevels = 0;

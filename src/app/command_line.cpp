@@ -70,6 +70,13 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             if (value(v)) r.error = ParseBranch(v, o);
         } else if (a == "--content-dir") {
             value(o.contentDir);
+        } else if (a == "--network") {
+            if (value(v)) {
+                if (v == "on" || v == "off")
+                    o.network = v == "on";
+                else
+                    r.error = "--network wants on or off, got '" + v + "'";
+            }
         } else if (a == "--autoplay") {
             if (value(v) && (!ParseNumber(v, o.autoplayLevels) || o.autoplayLevels < 1))
                 r.error = "--autoplay wants a number of levels above 0, got '" + v + "'";
@@ -90,7 +97,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
 std::string CommandLine::Usage() {
     return "usage: smilelink [--headless] [--data-dir DIR] [--seed N] [--remote-config FILE]\n"
            "                 [--ads demo|instant|nofill] [--control] [--screenshot FILE]\n"
-           "                 [--branch NAME=VALUE]... [--content-dir DIR]\n"
+           "                 [--branch NAME=VALUE]... [--content-dir DIR] [--network on|off]\n"
            "                 [--autoplay N [--mistakes P]] [--help]\n"
            "\n"
            "  --headless            no window and no sound; time moves in fixed frames of 1/60 s\n"
@@ -108,6 +115,8 @@ std::string CommandLine::Usage() {
            "  --branch NAME=VALUE   open a feature branch (repeatable), names below\n"
            "  --content-dir DIR     read levels.json (and, without --remote-config,\n"
            "                        remote_config.json) from DIR instead of data/\n"
+           "  --network on|off      force the network reachable or not (QA: the no-internet\n"
+           "                        notice comes after 10 s offline)\n"
            "  --autoplay N          (with --headless) a bot plays N levels through taps and\n"
            "                        drags, then prints one summary line; exits 3 if it gets\n"
            "                        stuck (60 s of game time without change, logged)\n"

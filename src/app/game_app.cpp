@@ -20,6 +20,7 @@
 #include "platform/render/render_device.h"
 #include "platform/sdk/sdks.h"
 #include "platform/services/application.h"
+#include "platform/services/network.h"
 #include "platform/store/player_prefs.h"
 #include "platform/store/sqlite_prefs_store.h"
 #include "platform/time/random.h"
@@ -135,6 +136,7 @@ std::string GameApp::ContentDir() const {
 }
 
 void GameApp::StartServices() {
+    Network::ForceReachable(options_.network);
     PlayerPrefs::UseStore(SqlitePrefsStore::Open((std::filesystem::path(dataDir_) / "save.db").string()));
     AudioSystem::Init(options_.headless);
     StartSdks();

@@ -44,10 +44,10 @@ protected:
     }
 
     // Headless with the given ad mode ("instant": every ad fills on the next frames; "nofill").
-    std::unique_ptr<SmileProcess> Launch(const std::string& ads) {
-        auto p = std::make_unique<SmileProcess>(
-            std::vector<std::string>{"--headless", "--control", "--ads", ads, "--data-dir", (root_ / "d").string()},
-            (root_ / "stderr.txt").string());
+    std::unique_ptr<SmileProcess> Launch(const std::string& ads, std::vector<std::string> extra = {}) {
+        std::vector<std::string> args{"--headless", "--control", "--ads", ads, "--data-dir", (root_ / "d").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        auto p = std::make_unique<SmileProcess>(args, (root_ / "stderr.txt").string());
         Step(*p, 1);  // the publisher reports ready, the first level deals, the ads load
         return p;
     }
@@ -283,6 +283,15 @@ TEST_F(AdsAndHelpTest, NoCountdownWhenNoInterstitialLoads) {
     EXPECT_FALSE(Active(*p, "Canvas/noTouchPlash"));
     Step(*p, 6);
     EXPECT_FALSE(Logged("InterstitialAdOpenedEvent"));
+}
+
+TEST_F(AdsAndHelpTest, OfflineForTenSecondsCoversTheGameWithTheNotice) {
+    auto p = Launch("nofill", {"--network", "off"});
+    Step(*p, 8);  // under 9 s offline since the game started
+    EXPECT_FALSE(Active(*p, "Canvas/noInternetConnectionPanel"));
+    Step(*p, 2);
+    EXPECT_TRUE(Active(*p, "Canvas/noInternetConnectionPanel"));
+    EXPECT_TRUE(Active(*p, "Canvas/blackPanel"));
 }
 
 TEST_F(AdsAndHelpTest, ExtraIqForAVideoThenThePlainNextButtonWithoutAnInterstitial) {

@@ -89,7 +89,8 @@ SettingScript* BuildSettingsPanel(GameObject* canvas) {
 }
 
 GameObject* BuildSettingsButton(GameObject* canvas, SettingScript* settings) {
-    Button* button = ui::RoundIconButton("settingsButton", canvas, "⚙️", 130, {115, -140}, {0, 1});
+    Button* button = ui::RoundIconButton("settingsButton", canvas, "⚙️", 130, {115 - ui::kColumnHalfWidth, -140},
+                                         {0.5f, 1});
     ObjectRef<SettingScript> target = settings;
     button->onClick.Add({button, "OpenSettings"}, [target] {
         if (target) target->gameObject()->SetActive(true);

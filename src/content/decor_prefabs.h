@@ -20,8 +20,8 @@ engine::GameObject* BuildSettingsButton(engine::GameObject* canvas, SettingScrip
 Sounds* BuildSounds(engine::GameObject* parent);
 // "SoundSymbol", inactive: a breathing white bubble whose child 0 is the speaker that
 // bounces with each sound (MainManager::SoundSymbol). Under the ⚙️ button by default.
-engine::GameObject* BuildSoundSymbol(engine::GameObject* parent, engine::Vector2 pos = {115, -295},
-                                     engine::Vector2 anchor = {0, 1});
+engine::GameObject* BuildSoundSymbol(engine::GameObject* parent, engine::Vector2 pos = {115 - 540, -295},
+                                     engine::Vector2 anchor = {0.5f, 1});
 // A string of `bulbs` coloured bulbs hanging in a gentle curve `width` wide, its centre
 // `pos` from `anchor` (the top edge by default). Nothing in it takes taps.
 Garland* BuildGarland(engine::GameObject* parent, int bulbs = 9, float width = 1000, engine::Vector2 pos = {0, -70},

@@ -22,7 +22,8 @@ constexpr const char* kTitleEmojis[30] = {"👶", "🐣", "🤔", "📚", "🔍"
                                           "💎", "👽", "🤑", "🤠", "😜", "😋", "🚀", "👏", "🔥", "😊"};
 
 GameObject* BuildStarCounter(GameObject* canvas) {
-    Image* pill = ui::Panel("starPanel", canvas, {250, 110}, {-155, -140}, palette::plate, 0.5f, true, {1, 1});
+    Image* pill = ui::Panel("starPanel", canvas, {250, 110}, {ui::kColumnHalfWidth - 155, -140}, palette::plate, 0.5f,
+                            true, kTop);
     ui::Picture("star", pill->gameObject(), Sprite::Emoji("⭐"), {76, 76}, {-70, 0});
     Text* count = ui::Label("starCount", pill->gameObject(), "0", 56, palette::ink, {150, 100}, {35, 0});
     count->bold = true;

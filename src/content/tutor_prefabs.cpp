@@ -22,10 +22,12 @@ constexpr float kWorldFingerSize = 1.8f;  // before the finger's own scale
 constexpr float kWorldFingerScale = 0.6f;
 constexpr float kCanvasFingerSize = 150;
 
-constexpr float kButtonDiameter = 150;
-// Above the banner strip at the bottom, clear of the lowest row of emojis.
-constexpr float kButtonInset = 120;
-constexpr float kButtonLift = 255;
+// Tucked into the bottom corners of the layout's column, just above the 150-high banner
+// strip: the round plates of a five-row field leave that much room there, and no more.
+constexpr Vector2 kBottom{0.5f, 0};
+constexpr float kButtonDiameter = 120;
+constexpr float kButtonInset = 68;
+constexpr float kButtonLift = 218;
 
 // A pivot that puts the fingertip `offset` up and left of the origin, for a picture `size`
 // wide that is drawn at `scale`.
@@ -44,10 +46,14 @@ GameObject* WorldFinger(const std::string& name, GameObject* parent) {
     return g;
 }
 
-// A small caption over a round button, as child 1.
+// A small caption inside a round button, under its icon (child 0), as child 1: above the
+// button it would run into the lowest row of plates.
 void Caption(GameObject* button, const std::string& text) {
-    ui::Label("caption", button, text, 36, palette::ink, {kButtonDiameter + 40, 46},
-              {0, kButtonDiameter / 2 + 28})->bold = true;
+    GameObject* icon = button->GetChild(0);
+    icon->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {kButtonDiameter * 0.44f, kButtonDiameter * 0.44f},
+                                               {0, kButtonDiameter * 0.12f});
+    ui::Label("caption", button, text, 26, palette::ink, {kButtonDiameter * 0.7f, 32}, {0, -kButtonDiameter * 0.27f})
+        ->bold = true;
 }
 
 }  // namespace
@@ -69,8 +75,8 @@ CanvasFingerGo* BuildCanvasFinger(GameObject* canvas) {
 }
 
 GameObject* BuildHintButton(GameObject* canvas) {
-    Button* button = ui::RoundIconButton("hintButton", canvas, "💡", kButtonDiameter, {kButtonInset, kButtonLift},
-                                         {0, 0});
+    Button* button = ui::RoundIconButton("hintButton", canvas, "💡", kButtonDiameter,
+                                         {kButtonInset - ui::kColumnHalfWidth, kButtonLift}, kBottom);
     Caption(button->gameObject(), "HINT");
     button->onClick.Add({button, "TakeHint"}, [] { MainManager::_instance->TakeHint(); });
     button->gameObject()->SetActive(false);
@@ -78,12 +84,12 @@ GameObject* BuildHintButton(GameObject* canvas) {
 }
 
 GameObject* BuildSkipButton(GameObject* canvas) {
-    Button* button = ui::RoundIconButton("skipButton", canvas, "⏭️", kButtonDiameter, {-kButtonInset, kButtonLift},
-                                         {1, 0});
+    Button* button = ui::RoundIconButton("skipButton", canvas, "⏭️", kButtonDiameter,
+                                         {ui::kColumnHalfWidth - kButtonInset, kButtonLift}, kBottom);
     GameObject* g = button->gameObject();
     Caption(g, "SKIP");
     const float badge = kButtonDiameter * 0.4f;
-    Image* video = ui::Panel("videoBadge", g, {badge, badge}, {kButtonDiameter * 0.36f, kButtonDiameter * 0.36f},
+    Image* video = ui::Panel("videoBadge", g, {badge, badge}, {kButtonDiameter * 0.3f, kButtonDiameter * 0.3f},
                              palette::green, 0.5f, false);
     video->raycastTarget = false;  // a tap on the badge is a tap on the button
     ui::Picture("icon", video->gameObject(), Sprite::Emoji("🎬"), {badge * 0.62f, badge * 0.62f});

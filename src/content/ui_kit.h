@@ -12,6 +12,12 @@
 namespace smile::ui {
 using namespace engine;
 
+// Half the reference width. The HUD anchors to the top or bottom centre this far out rather
+// than to the screen's corners, so it keeps to the 1080-wide column the layout is drawn for:
+// on a wider screen (a tablet, a landscape window) it stays round the field, as on a phone,
+// and the sides are left as plain margins.
+inline constexpr float kColumnHalfWidth = 540;
+
 // A UI object anchored at `anchor` (0..1 of the parent) with its centre `pos` away.
 GameObject* Node(const std::string& name, GameObject* parent, Vector2 size, Vector2 pos = {},
                  Vector2 anchor = {0.5f, 0.5f});

@@ -1,0 +1,199 @@
+// The whole scene in windows of different shapes: the largest level's field stays in view
+// and clear of the HUD, and the HUD and panels stay on screen. SMILE_TEST_SHOTS=DIR keeps a
+// picture of each window (`make screenshots`).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "ads/video_script.h"
+#include "content/scene.h"
+#include "game_flow/main_manager.h"
+#include "levels_line/level_manager.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_device.h"
+#include "platform/render/render_system.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/ui/canvas.h"
+#include "platform/render/ui/image.h"
+#include "platform/render/ui/rect_transform.h"
+#include "support/game_fixture.h"
+
+using namespace engine;
+using smile::LevelManager;
+
+namespace {
+
+// The strip a banner takes at the bottom, in reference units of an expanding canvas.
+constexpr float kBannerStrip = 150;
+
+// In screen pixels, bottom-left origin.
+struct Box {
+    float left, bottom, right, top;
+    bool Inside(const Box& o, float slack = 0.5f) const {
+        return left >= o.left - slack && bottom >= o.bottom - slack && right <= o.right + slack && top <= o.top + slack;
+    }
+};
+struct Disc {
+    Vector2 centre;
+    float radius;
+};
+// What a UI object draws: its rect, or the disc inside it for a round button or badge.
+struct Shape {
+    std::string name;
+    Box box;
+    bool round;
+    bool Covers(const Disc& d) const {
+        const Vector2 mid{(box.left + box.right) / 2, (box.bottom + box.top) / 2};
+        if (round) return Vector2::Distance(mid, d.centre) < (box.right - box.left) / 2 + d.radius;
+        const Vector2 nearest{std::clamp(d.centre.x, box.left, box.right), std::clamp(d.centre.y, box.bottom, box.top)};
+        return Vector2::Distance(nearest, d.centre) < d.radius;
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const Box& b) {
+    return os << "[" << b.left << ", " << b.bottom << " – " << b.right << ", " << b.top << "]";
+}
+
+class ScreenFitScreenshots : public GameFixture {
+protected:
+    ScreenFitScreenshots() {
+        device = RenderDevice::CreateHeadless(540, 960);
+        smile::SceneOptions options{SMILE_DATA_DIR, true};
+        options.hasGlyph = [this](const std::string& e) { return device->HasEmoji(e); };
+        smile::BuildScene(world, options);
+        mm = smile::MainManager::_instance;
+    }
+
+    // The first simple level with five rows in three columns: the tallest and widest field.
+    int LargestLevel() const {
+        for (int i = 0; i < mm->levels->childCount(); ++i)
+            if (mm->levels->GetChild(i)->GetComponent<LevelManager>()->emojies3.size() == 5) return i;
+        return -1;
+    }
+    // A player who knows three columns already, with a video ready and the skip earned, so
+    // the whole HUD is up.
+    LevelManager* StartWithFullHud(int savedLevel) {
+        PlayerPrefs::SetInt("SAVELEVEL", savedLevel);
+        PlayerPrefs::SetInt(smile::kTutor3, 2);
+        mediation->rewardedVideoAvailable = true;
+        publisher->Fire(publisher->onReadyEvent);
+        Run(0.5f);
+        mediation->Fire(mediation->onRewardedVideoAdAvailableEvent, AdInfo{});
+        auto* lm = mm->curLevelObj->GetComponent<LevelManager>();
+        lm->skipOn = true;  // as after a wrong line
+        Run(0.5f);
+        return lm;
+    }
+    // The window is dragged to a new size: the device reports it, the scene refits.
+    void ResizeTo(int w, int h) {
+        device->Resize(w, h);
+        Run(0.1f);
+    }
+    void Shot(const std::string& name) {
+        RenderSystem().RenderFrame(*device, world);
+        if (const char* dir = std::getenv("SMILE_TEST_SHOTS")) device->SaveScreenshot(std::string(dir) + "/" + name + ".png");
+    }
+
+    static Box ScreenBox() { return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+    static Box UiBox(const GameObject& g) {
+        Vector3 c[4];
+        g.GetComponent<RectTransform>()->GetWorldCorners(c);
+        const Canvas* canvas = Canvas::RootOf(g);
+        const Vector2 a = canvas->CanvasToScreen(Vector2(c[0])), b = canvas->CanvasToScreen(Vector2(c[2]));
+        return {a.x, a.y, b.x, b.y};
+    }
+    static bool Round(const GameObject& g) {
+        const auto* image = g.GetComponent<Image>();
+        const Vector2 size = g.GetComponent<RectTransform>()->size();
+        return image && image->sprite.shape == ShapeKind::RoundedRect && image->sprite.radius >= 0.5f &&
+               size.x == size.y;
+    }
+    // The object and every shown part of it.
+    static void AddShapes(const GameObject& g, std::vector<Shape>& out) {
+        if (!g.activeSelf()) return;
+        if (g.GetComponent<RectTransform>()) out.push_back({g.path(), UiBox(g), Round(g)});
+        for (const auto& child : g.children()) AddShapes(*child, out);
+    }
+    std::vector<Shape> Hud() const {
+        GameObject* canvas = mm->canvas->gameObject();
+        std::vector<Shape> shapes;
+        for (const GameObject* g : {mm->levelLabel.get(), canvas->FindChild("starPanel"), canvas->FindChild("settingsButton"),
+                                    mm->hintButton.get(), mm->skipButton.get(), mm->progressBar.get()})
+            AddShapes(*g, shapes);
+        return shapes;
+    }
+    // The plate's disc, as the main camera draws it.
+    static Disc PlateDisc(const GameObject& slot) {
+        const GameObject* plate = slot.FindChild("plate");
+        const Vector3 centre = plate->transform()->position();
+        const float radius = plate->GetComponent<SpriteRenderer>()->sprite.size.x / 2 * plate->transform()->lossyScale().x;
+        const Vector3 c = Camera::main()->WorldToScreenPoint(centre);
+        const Vector3 edge = Camera::main()->WorldToScreenPoint(centre + Vector3{radius, 0, 0});
+        return {{c.x, c.y}, edge.x - c.x};
+    }
+    // What the win, fail and other panels show, whether open now or not.
+    std::vector<GameObject*> PanelParts() const {
+        GameObject* canvas = mm->canvas->gameObject();
+        return {mm->status.get(),
+                mm->nextButton.get(),
+                mm->adNextButton.get(),
+                mm->noThanksAd.get(),
+                mm->restartButton2.get(),
+                mm->skipButtonFail.get(),
+                mm->map->FindChild("path"),
+                mm->map->FindChild("title"),
+                mm->map->FindChild("nextButton"),
+                mm->ratingPanel->FindChild("card"),
+                canvas->FindChild("specialLevelPanel")->FindChild("panel"),
+                canvas->FindChild("settings")};
+    }
+
+    std::unique_ptr<RenderDevice> device;
+    smile::MainManager* mm = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ScreenFitScreenshots, LargestLevelFitsEveryWindowShape) {
+    const int largest = LargestLevel();
+    ASSERT_GE(largest, 0) << "the shipped levels have a five-row, three-column level";
+    LevelManager* lm = StartWithFullHud(largest);
+    ASSERT_EQ(mm->curLevelObj->path(), "Levels/levels/" + std::to_string(largest));
+    GameObject* field = lm->currentField;
+    ASSERT_EQ(field->childCount(), 15);
+    ASSERT_TRUE(mm->hintButton->activeSelf());
+    ASSERT_TRUE(mm->skipButton->activeSelf());
+
+    struct Size {
+        int w, h;
+    };
+    for (const Size s : {Size{720, 1280}, Size{1080, 1920}, Size{600, 800}, Size{1280, 720}}) {
+        const std::string name = std::to_string(s.w) + "x" + std::to_string(s.h);
+        SCOPED_TRACE(name);
+        ResizeTo(s.w, s.h);
+        ASSERT_EQ(Screen::width(), s.w);
+        Shot("fit_" + name);
+
+        const Box screen = ScreenBox();
+        Box overBanner = screen;
+        overBanner.bottom = kBannerStrip * mm->canvas->scaleFactor();
+        const std::vector<Shape> hud = Hud();
+        for (int i = 0; i < field->childCount(); ++i) {
+            const Disc d = PlateDisc(*field->GetChild(i));
+            const Box box{d.centre.x - d.radius, d.centre.y - d.radius, d.centre.x + d.radius, d.centre.y + d.radius};
+            EXPECT_TRUE(box.Inside(overBanner)) << field->GetChild(i)->name << " " << box;
+            for (const Shape& part : hud) EXPECT_FALSE(part.Covers(d)) << part.name << " " << part.box << " over " << field->GetChild(i)->name;
+        }
+        for (const Shape& part : hud) EXPECT_TRUE(part.box.Inside(overBanner)) << part.name << " " << part.box;
+
+        const Box label = UiBox(*mm->levelLabel);
+        EXPECT_NEAR((label.left + label.right) / 2, s.w / 2.f, 1) << "the level label stays centred";
+        EXPECT_GT(label.bottom, s.h * 0.85f) << "the level label stays at the top";
+        for (const GameObject* part : PanelParts())
+            EXPECT_TRUE(UiBox(*part).Inside(screen)) << part->path() << " " << UiBox(*part);
+    }
+}

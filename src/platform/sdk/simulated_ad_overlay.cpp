@@ -99,7 +99,11 @@ bool SimulatedAdOverlay::Wanted(const SimulatedMediationSdk& ads, const Simulate
 
 SimulatedAdOverlay* SimulatedAdOverlay::Build() {
     GameObject* root = GameObject::Create("SimulatedAds");
-    root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->sortingOrder = kSortingOrder;
+    // The whole reference stays on screen: the banner keeps its 150 units at the bottom in a
+    // window of any shape, and the cards stay whole in a landscape one.
+    canvas->screenMatchMode = Canvas::ScreenMatchMode::Expand;
     auto* o = root->AddComponent<SimulatedAdOverlay>();
 
     GameObject* banner = Node("banner", root, {0, 0}, {1, 0}, {0.5f, 0}, {0, 150});

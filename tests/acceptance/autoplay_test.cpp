@@ -119,7 +119,10 @@ TEST(AutoplayTest, KilledAtRandomMomentsKeepsEveryStoredWinAndResumes) {
             SmileProcess bot({"--headless", "--autoplay", "100000", "--mistakes", "0.1", "--seed",
                               std::to_string(round), "--data-dir", data.string()},
                              err.string());
-            std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(300, 1500)(rng)));
+            // Killed at a random moment of play, however long the start takes on this machine.
+            for (int wait = 0; wait < 3000 && ReadText(err).find("autoplay: level") == std::string::npos; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(50, 1500)(rng)));
             bot.Kill();
         }
         const AutoplayLog log = AutoplayLog::Read(err);

@@ -171,7 +171,7 @@ TEST_F(ScreenFitScreenshots, LargestLevelFitsEveryWindowShape) {
     struct Size {
         int w, h;
     };
-    for (const Size s : {Size{720, 1280}, Size{1080, 1920}, Size{600, 800}, Size{1280, 720}}) {
+    for (const Size s : {Size{720, 1280}, Size{1080, 1920}, Size{600, 800}, Size{1280, 720}, Size{1080, 2340}}) {
         const std::string name = std::to_string(s.w) + "x" + std::to_string(s.h);
         SCOPED_TRACE(name);
         ResizeTo(s.w, s.h);

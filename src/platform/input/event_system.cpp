@@ -91,16 +91,19 @@ void EventSystem::Sync() {
 void EventSystem::Process() {
     for (Canvas* canvas : Canvas::allCanvases()) canvas->RefreshLayout();
     const Vector2 pos = Input::mousePosition();
-    const std::vector<GameObject*> hits = RaycastAll(pos);
-    GameObject* hit = hits.empty() ? nullptr : hits.front();
     data_.delta = pos - data_.position;
     data_.position = pos;
+    const bool pressing = Input::GetMouseButtonDown(0);
+    // With no press to start or finish, no handler hears of this frame: the walk over the
+    // UI would go unused (it is most of an idle frame).
+    if (!pressing && !pointerDown_) return;
+    const std::vector<GameObject*> hits = RaycastAll(pos);
+    GameObject* hit = hits.empty() ? nullptr : hits.front();
     data_.pointerEnter = hit;
-    if (Input::GetMouseButtonDown(0)) {
+    if (pressing) {
         Press(hit);
         return;
     }
-    if (!pointerDown_) return;
     if (data_.delta != Vector2{}) Move();
     if (Input::GetMouseButtonUp(0)) Release(hit);
 }

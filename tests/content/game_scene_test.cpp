@@ -11,6 +11,7 @@
 #include "game_flow/tap_star.h"
 #include "levels_line/level_manager.h"
 #include "levels_other/special_level.h"
+#include "platform/audio/audio_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_device.h"
 #include "platform/render/render_system.h"
@@ -175,4 +176,44 @@ TEST_F(GameSceneTest, RatingPanelAfterTheSecondLevel) {
     Tap(rating->stars[3]);
     EXPECT_EQ(rating->SetStar, 4);
     Shot("rating_panel");
+}
+
+namespace {
+
+int WinSoundsPlayed() {
+    int n = 0;
+    for (const auto& p : AudioSystem::Get().PlayedLog()) n += p.clip.rfind("win_", 0) == 0;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(GameSceneTest, SoundSwitchedOffInSettingsSilencesWinsAndStaysOff) {
+    publisher->remoteValues["SFX"] = 2;  // what the live configuration serves
+    StartAt(0, false);
+    Join('f', 0, 's', 0);
+    ASSERT_EQ(WinSoundsPlayed(), 1) << "a right line chimes";
+    const auto& chime = AudioSystem::Get().PlayedLog().back();
+    EXPECT_GE(chime.pitch, 0.8f);
+    EXPECT_LE(chime.pitch, 1.3f);
+
+    Tap(mm->canvas->gameObject()->FindChild("settingsButton"));
+    GameObject* panel = mm->canvas->gameObject()->FindChild("settings");
+    ASSERT_TRUE(panel->activeSelf());
+    Shot("settings_panel");
+    Tap(panel->Find("soundButton"));
+    Tap(panel->Find("closeButton"));
+    EXPECT_EQ(PlayerPrefs::GetInt("Sound", -1), 0);
+    Join('f', 1, 's', 1);
+    EXPECT_EQ(WinSoundsPlayed(), 1) << "silent once sound is off";
+
+    // The next launch reads the switch back.
+    world.Clear();
+    Statics::ResetAll();
+    smile::SceneOptions options{SMILE_DATA_DIR, true};
+    smile::BuildScene(world, options);
+    mm = smile::MainManager::_instance;
+    StartAt(0, false);
+    Join('f', 0, 's', 0);
+    EXPECT_EQ(WinSoundsPlayed(), 0);
 }

@@ -131,13 +131,12 @@ TEST_F(GameSceneTest, ThreeColumnLevelMidPlay) {
 TEST_F(GameSceneTest, WinPanelPaysStarsAndRaisesTheStatus) {
     StartAt(0);
     Solve();
-    Run(2.6f);  // fireworks, the panel after 1 s, the badge, the offer
+    Run(1.9f);  // fireworks, the panel after 1 s, the badge, the offer; stars still flying
+    Shot("win_panel");
     EXPECT_TRUE(mm->greenWin->activeSelf());
     EXPECT_TRUE(mm->adNextButton->activeSelf());
     EXPECT_EQ(mm->adNextButton->GetChild(0)->GetComponent<Text>()->text, "GET +30% IQ");
     EXPECT_EQ(PlayerPrefs::GetInt("STARS"), 10);
-    Run(0.4f);
-    Shot("win_panel");
 }
 
 TEST_F(GameSceneTest, FailPanelAfterAWrongLine) {

@@ -47,9 +47,11 @@ public:
     void DrawGeometry(const Texture*, const std::vector<Vertex>& v, const std::vector<int>&) override {
         draws.push_back({v, {}, {}, false});
     }
-    void DrawQuad(const Texture*, const Vector2 c[4], Rect, Color tint) override {
+    void DrawQuad(const Texture*, const Vector2 c[4], Rect uv, Color tint) override {
         Draw d{{}, tint, lastStyle_, true};
-        for (int i = 0; i < 4; ++i) d.vertices.push_back({c[i], tint, {}});
+        const Vector2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height},
+                                {uv.x, uv.y + uv.height}};
+        for (int i = 0; i < 4; ++i) d.vertices.push_back({c[i], tint, uvs[i]});
         draws.push_back(d);
     }
     void SetClip(const Rect*) override {}

@@ -39,6 +39,28 @@ std::vector<Vector2> RadialFan(Rect r, int origin, float amount) {
     return fan;
 }
 
+// A rectangle goes to the device as one quad: a software renderer fills or copies it as a
+// rectangle, where two triangles would each blend their whole bounding box.
+bool DrawAsQuad(RenderDevice& device, const Texture* texture, const std::vector<Vector2>& fan,
+                const std::vector<Vertex>& vertices) {
+    if (fan.size() != 4 || fan[0].x != fan[1].x || fan[1].y != fan[2].y || fan[2].x != fan[3].x || fan[3].y != fan[0].y)
+        return false;
+    // Corners by their place in the picture: top-left, top-right, bottom-right, bottom-left.
+    Vector2 lo = vertices[0].uv, hi = vertices[0].uv;
+    for (const Vertex& v : vertices) {
+        lo = {std::min(lo.x, v.uv.x), std::min(lo.y, v.uv.y)};
+        hi = {std::max(hi.x, v.uv.x), std::max(hi.y, v.uv.y)};
+    }
+    if (hi.x == lo.x || hi.y == lo.y) return false;
+    Vector2 corners[4];
+    for (const Vertex& v : vertices) {
+        const bool right = v.uv.x == hi.x, bottom = v.uv.y == hi.y;
+        corners[bottom ? (right ? 2 : 3) : (right ? 1 : 0)] = v.position;
+    }
+    device.DrawQuad(texture, corners, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, vertices[0].color);
+    return true;
+}
+
 }  // namespace
 
 Rect Image::PictureRect(Rect r, const Texture* texture) const {
@@ -88,6 +110,7 @@ void Image::DrawGraphic(RenderDevice& device, const Canvas& canvas, float alpha)
         const float fx = (fan[i].x - pic.x) / pic.width, fy = (fan[i].y - pic.y) / pic.height;
         vertices.push_back({screen[i], tint, {uv.x + fx * uv.width, 1 - (uv.y + fy * uv.height)}});
     }
+    if (DrawAsQuad(device, texture, fan, vertices)) return;
     std::vector<int> indices;
     for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
     device.DrawGeometry(texture, vertices, indices);

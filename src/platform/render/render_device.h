@@ -19,6 +19,7 @@ namespace engine {
 struct Texture {
     SDL_Texture* sdl = nullptr;
     int width = 0, height = 0;
+    std::uint64_t serial = 0;  // one per texture made: tells a new texture at a freed address apart
 };
 
 struct Vertex {

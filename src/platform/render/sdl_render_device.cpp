@@ -106,6 +106,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::OpenWindow(const std::string& 
         Log::Error(std::string("cannot draw in the window: ") + SDL_GetError());
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    d->software_ = SDL_GetRendererInfo(d->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     int pw = w, ph = h;
     SDL_GetRendererOutputSize(d->renderer_, &pw, &ph);
     d->SetSize(pw, ph);
@@ -120,6 +122,7 @@ bool SdlRenderDevice::MakeHeadlessTarget(int w, int h) {
         Log::Error(std::string("cannot make the headless frame: ") + SDL_GetError());
         return false;
     }
+    software_ = true;
     SetSize(surface_->w, surface_->h);
     return true;
 }
@@ -145,6 +148,7 @@ void SdlRenderDevice::SetSize(int w, int h) {
 }
 
 void SdlRenderDevice::DropTextures() {
+    copies_.reset();
     sprites_.reset();
     texts_.reset();
 }
@@ -272,6 +276,7 @@ void SdlRenderDevice::DrawQuad(const Texture* texture, const Vector2 c[4], Rect 
                            static_cast<int>(std::lround(uv.y * texture->height)),
                            static_cast<int>(std::lround(uv.width * texture->width)),
                            static_cast<int>(std::lround(uv.height * texture->height))};
+        if (CopyPlain(*texture, src, dst, tint)) return;
         ApplyTint(texture, tint);
         SDL_RenderCopyF(renderer_, texture->sdl, &src, &dst);
         return;
@@ -282,6 +287,18 @@ void SdlRenderDevice::DrawQuad(const Texture* texture, const Vector2 c[4], Rect 
     quad_.resize(4);
     for (int i = 0; i < 4; ++i) quad_[static_cast<std::size_t>(i)] = {c[i], tint, uvs[i]};
     DrawGeometry(texture, quad_, quadIndices_);
+}
+
+bool SdlRenderDevice::CopyPlain(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, Color tint) {
+    if (!software_) return false;
+    if (!copies_) copies_ = std::make_unique<TintedCopies>(renderer_);
+    // The software renderer drops the fractions of a copy's size; the copy is made that big.
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    SDL_Texture* plain = copies_->Find(texture, src, ToSdl(tint), w, h);
+    if (!plain) return false;
+    const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, plain, nullptr, &at);
+    return true;
 }
 
 void SdlRenderDevice::SetClip(const Rect* r) {
@@ -295,6 +312,7 @@ void SdlRenderDevice::SetClip(const Rect* r) {
 }
 
 void SdlRenderDevice::Present() {
+    if (copies_) copies_->EndFrame();
     if (!window_) {
         SDL_RenderPresent(renderer_);
         return;

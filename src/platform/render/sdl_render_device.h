@@ -12,6 +12,7 @@
 #include "platform/render/render_device.h"
 #include "platform/render/text_composer.h"
 #include "platform/render/texture_cache.h"
+#include "platform/render/tinted_copies.h"
 
 namespace engine {
 
@@ -53,6 +54,8 @@ private:
     void SetSize(int w, int h);
     void DropTextures();
     void ApplyTint(const Texture* texture, Color tint);
+    // Software renderer: copies a steady tinted or scaled picture from a baked plain copy.
+    bool CopyPlain(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, Color tint);
     // The full-size picture; leaves its cache key in key_.
     const Texture* BaseTexture(const Sprite& sprite);
     SurfacePtr Shrunk(const Sprite& sprite, const Texture& base, int level) const;
@@ -67,6 +70,8 @@ private:
     std::unique_ptr<EmojiFont> emoji_;
     std::unique_ptr<TextComposer> composer_;
     std::unique_ptr<TextureCache> sprites_, texts_;
+    std::unique_ptr<TintedCopies> copies_;
+    bool software_ = false;  // SDL's software renderer draws
     std::string key_;                    // reused lookup key
     std::vector<SDL_Vertex> sdlVertices_;  // reused conversion buffer
     std::vector<Vertex> quad_;

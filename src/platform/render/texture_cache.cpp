@@ -21,7 +21,8 @@ Texture TextureCache::Upload(SDL_Surface* picture) const {
     if (!t) return {};
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return {t, picture->w, picture->h};
+    static std::uint64_t made = 0;
+    return {t, picture->w, picture->h, ++made};
 }
 
 void TextureCache::EvictForOneMore() {

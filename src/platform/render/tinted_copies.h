@@ -1,0 +1,53 @@
+#pragma once
+// Copies of textures with a tint and a drawn size baked in, for the software renderer. Its
+// blitter copies a plain picture at its own size with a fast blend, but a tinted or scaled
+// copy goes through a slow per-pixel path (about 15 × slower for a tint): a tinted ring
+// or shadow behind each emoji made most of a level frame. A picture drawn with the same
+// tint at the same size two frames running is from then on drawn from a copy made once
+// (by SDL's own tint and scaling, so the pixels are the same); tints and sizes that change
+// every frame (fades, pulses, particles) are drawn as asked. Copies not drawn for a few
+// seconds' worth of frames are dropped.
+#include <SDL2/SDL_render.h>
+
+#include <compare>
+#include <cstdint>
+#include <map>
+
+#include "platform/render/render_device.h"
+
+namespace engine {
+
+class TintedCopies {
+public:
+    explicit TintedCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TintedCopies() { Clear(); }
+    TintedCopies(const TintedCopies&) = delete;
+    TintedCopies& operator=(const TintedCopies&) = delete;
+
+    // The texture to copy untinted at w×h in place of `src` of `texture` tinted and drawn at
+    // w×h; null when it should be drawn as asked (already plain, or not steady yet).
+    SDL_Texture* Find(const Texture& texture, const SDL_Rect& src, SDL_Color tint, int w, int h);
+    void EndFrame();
+    void Clear();
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Key {
+        std::uint64_t serial = 0;
+        int sx = 0, sy = 0, sw = 0, sh = 0, w = 0, h = 0;
+        std::uint32_t tint = 0;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Entry {
+        SDL_Texture* copy = nullptr;
+        std::uint64_t lastFrame = 0;
+        bool baked = false;  // tried once: a copy SDL could not make is not retried
+    };
+    SDL_Texture* Bake(SDL_Texture* base, const SDL_Rect& src, SDL_Color tint, int w, int h) const;
+
+    SDL_Renderer* renderer_;
+    std::map<Key, Entry> entries_;
+    std::uint64_t frame_ = 1;
+};
+
+}  // namespace engine

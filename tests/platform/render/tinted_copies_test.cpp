@@ -1,0 +1,111 @@
+// Baked copies must look like the tinted draw they stand for, appear only for steady
+// draws, and never stand in for another texture.
+#include "platform/render/tinted_copies.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr int kFrame = 64, kPicture = 32, kDrawn = 20;
+constexpr SDL_Color kOrange{255, 166, 48, 200};
+
+class TintedCopiesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, kFrame, kFrame, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer_ = SDL_CreateSoftwareRenderer(target_);
+        ASSERT_TRUE(renderer_);
+        // A white disc on transparency, as the shape pictures are.
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kPicture, kPicture, 32, SDL_PIXELFORMAT_RGBA32);
+        auto* px = static_cast<Uint32*>(s->pixels);
+        for (int y = 0; y < kPicture; ++y)
+            for (int x = 0; x < kPicture; ++x) {
+                const int dx = x - kPicture / 2, dy = y - kPicture / 2;
+                px[y * kPicture + x] = dx * dx + dy * dy < kPicture * kPicture / 4 ? 0xffffffffu : 0u;
+            }
+        picture_ = {SDL_CreateTextureFromSurface(renderer_, s), kPicture, kPicture, 7};
+        SDL_FreeSurface(s);
+        SDL_SetTextureBlendMode(picture_.sdl, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(picture_.sdl, SDL_ScaleModeLinear);
+    }
+    void TearDown() override {
+        copies_.reset();
+        SDL_DestroyTexture(picture_.sdl);
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(target_);
+    }
+
+    // The frame with the picture drawn tinted and shrunk, or from `plain` untinted.
+    std::vector<Uint8> Draw(SDL_Texture* plain) {
+        SDL_SetRenderDrawColor(renderer_, 30, 60, 90, 255);
+        SDL_RenderClear(renderer_);
+        const SDL_FRect dst{10.5f, 12, kDrawn, kDrawn};
+        if (plain) {
+            SDL_RenderCopyF(renderer_, plain, nullptr, &dst);
+        } else {
+            SDL_SetTextureColorMod(picture_.sdl, kOrange.r, kOrange.g, kOrange.b);
+            SDL_SetTextureAlphaMod(picture_.sdl, kOrange.a);
+            SDL_RenderCopyF(renderer_, picture_.sdl, nullptr, &dst);
+        }
+        SDL_RenderPresent(renderer_);
+        const auto* p = static_cast<const Uint8*>(target_->pixels);
+        return {p, p + kFrame * kFrame * 4};
+    }
+    SDL_Texture* Find(const Texture& t, SDL_Color tint) {
+        return copies_->Find(t, {0, 0, kPicture, kPicture}, tint, kDrawn, kDrawn);
+    }
+
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    Texture picture_;
+    std::unique_ptr<TintedCopies> copies_;
+};
+
+TEST_F(TintedCopiesTest, ASteadyDrawGetsACopyThatLooksTheSame) {
+    copies_ = std::make_unique<TintedCopies>(renderer_);
+    EXPECT_EQ(Find(picture_, kOrange), nullptr) << "first sight: drawn as asked";
+    copies_->EndFrame();
+    SDL_Texture* plain = Find(picture_, kOrange);
+    ASSERT_NE(plain, nullptr) << "the same draw in the next frame is baked";
+    EXPECT_EQ(Find(picture_, kOrange), plain) << "and kept";
+
+    const std::vector<Uint8> tinted = Draw(nullptr), baked = Draw(plain);
+    int worst = 0;
+    for (std::size_t i = 0; i < tinted.size(); ++i) worst = std::max(worst, std::abs(tinted[i] - baked[i]));
+    EXPECT_LE(worst, 4) << "blend rounding only";
+}
+
+TEST_F(TintedCopiesTest, ChangingOrForeignDrawsAreDrawnAsAsked) {
+    copies_ = std::make_unique<TintedCopies>(renderer_);
+    for (Uint8 alpha = 10; alpha < 100; alpha += 10) {  // a fade
+        EXPECT_EQ(Find(picture_, {255, 166, 48, alpha}), nullptr);
+        copies_->EndFrame();
+    }
+    EXPECT_EQ(copies_->Find(picture_, {0, 0, kPicture, kPicture}, {255, 255, 255, 255}, kPicture, kPicture), nullptr)
+        << "a plain copy at its own size is already the fast blit";
+
+    Find(picture_, kOrange);
+    copies_->EndFrame();
+    ASSERT_NE(Find(picture_, kOrange), nullptr);
+    Texture reborn = picture_;  // another texture made where a dropped one was
+    reborn.serial = 8;
+    EXPECT_EQ(Find(reborn, kOrange), nullptr) << "a copy never stands in for another texture";
+}
+
+TEST_F(TintedCopiesTest, CopiesNotDrawnForAWhileGo) {
+    copies_ = std::make_unique<TintedCopies>(renderer_);
+    Find(picture_, kOrange);
+    copies_->EndFrame();
+    ASSERT_NE(Find(picture_, kOrange), nullptr);
+    for (int i = 0; i < 600; ++i) copies_->EndFrame();
+    EXPECT_EQ(copies_->size(), 0u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -117,7 +117,7 @@ void AutoplayBot::WatchLevel(MainManager& mm) {
         return;
     }
     const LevelKey key{level, Activations(mm)};
-    if (!(key == level_)) {
+    if (key != level_) {
         level_ = key;
         StartedLevel(*level);
     }

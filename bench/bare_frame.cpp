@@ -40,6 +40,49 @@ void BareFrame::Geometry(int texture, const std::vector<SDL_Vertex>& vertices, c
     (texture >= 0 ? texturedTriangles_ : plainTriangles_) += c.indexCount / 3;
 }
 
+namespace {
+
+// The source rect tinted and scaled into a texture of its own, by SDL with no blending.
+SDL_Texture* TintedTexture(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect& src, SDL_Color tint, int w,
+                           int h) {
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_SetRenderTarget(renderer, t);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(source, tint.a);
+    SDL_RenderCopy(renderer, source, &src, nullptr);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+}  // namespace
+
+void BareFrame::Pretint(SDL_Renderer* renderer, std::vector<SDL_Texture*>& textures, Pretinted& made) {
+    for (Command& c : commands_) {
+        const SDL_Color tint = c.color;
+        const int w = static_cast<int>(c.dst.w), h = static_cast<int>(c.dst.h);
+        const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+        if (c.kind != Kind::Copy || w <= 0 || h <= 0 || (plain && c.rect.w == w && c.rect.h == h)) continue;
+        const Uint32 packed = static_cast<Uint32>(tint.r) << 24 | static_cast<Uint32>(tint.g) << 16 |
+                              static_cast<Uint32>(tint.b) << 8 | tint.a;
+        const auto key = std::make_tuple(c.texture, c.rect.x, c.rect.y, c.rect.w, c.rect.h, packed, w, h);
+        auto it = made.find(key);
+        if (it == made.end()) {
+            textures.push_back(TintedTexture(renderer, textures[static_cast<std::size_t>(c.texture)], c.rect, tint, w, h));
+            it = made.emplace(key, static_cast<int>(textures.size()) - 1).first;
+        }
+        c.texture = it->second;
+        c.rect = {0, 0, w, h};
+        c.color = {255, 255, 255, 255};
+        c.dst.w = static_cast<float>(w);
+        c.dst.h = static_cast<float>(h);
+    }
+}
+
 void BareFrame::Replay(SDL_Renderer* renderer, const std::vector<SDL_Texture*>& textures) const {
     for (const Command& c : commands_) {
         SDL_Texture* texture = c.texture >= 0 ? textures[static_cast<std::size_t>(c.texture)] : nullptr;

@@ -2,8 +2,12 @@
 // One frame as plain SDL calls: clear, clip, texture copies, filled rectangles and
 // triangle lists, with the textures named by index. Replay() draws it with SDL alone,
 // nothing of ours in between: the floor for drawing exactly those pixels.
+// Pretint() does what a bare program that knows the software blitter would do at load:
+// every tinted or scaled copy becomes a plain copy of a texture tinted and sized once.
 #include <SDL2/SDL.h>
 
+#include <map>
+#include <tuple>
 #include <vector>
 
 class BareFrame {
@@ -18,6 +22,11 @@ public:
 
     // textures[i] is the SDL texture of index i.
     void Replay(SDL_Renderer* renderer, const std::vector<SDL_Texture*>& textures) const;
+
+    // (texture, source, tint, size) → index of its pretinted texture, shared by frames.
+    using Pretinted = std::map<std::tuple<int, int, int, int, int, Uint32, int, int>, int>;
+    // New textures are appended to `textures` (the caller destroys them).
+    void Pretint(SDL_Renderer* renderer, std::vector<SDL_Texture*>& textures, Pretinted& made);
 
     int copies() const { return copies_; }
     int fills() const { return fills_; }

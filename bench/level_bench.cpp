@@ -6,7 +6,9 @@
 //     shows to the frame the last firework particle dies; the game is played again from a
 //     fresh launch (untimed) whenever the window has passed.
 // The bare side replays the frames recorded from the game (DrawRecorder) with SDL calls
-// only: the same sprites, texts, lines and particles, with nothing of ours in between.
+// only: the same sprites, texts, lines and particles, with nothing of ours in between;
+// pretinted:1 first gives each tinted or scaled copy a texture tinted and sized once, as a
+// bare program aware of the software blitter's slow paths would (and as our device does).
 // Each is run five times; the median goes into the summary (bench/run_bench.sh).
 #include <benchmark/benchmark.h>
 
@@ -139,17 +141,23 @@ void BM_WinFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WinFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The bare side: the recorded frames drawn again and again with SDL calls alone.
+// The bare side: the recorded frames drawn again and again with SDL calls alone; with
+// range(0) set, from textures tinted and sized once beforehand.
 void Replay(benchmark::State& state, DrawRecorder& recorder) {
-    const std::vector<BareFrame> frames = recorder.TakeFrames();
-    const std::vector<SDL_Texture*> textures = recorder.Textures();
+    std::vector<BareFrame> frames = recorder.TakeFrames();
+    std::vector<SDL_Texture*> textures = recorder.Textures();
     Check(!frames.empty(), "nothing recorded");
+    const std::size_t own = textures.size();
+    BareFrame::Pretinted made;
+    if (state.range(0) != 0)
+        for (BareFrame& f : frames) f.Pretint(recorder.sdl(), textures, made);
     std::size_t next = 0;
     for (auto _ : state) {
         frames[next].Replay(recorder.sdl(), textures);
         next = (next + 1) % frames.size();
     }
     CountDraws(state, frames);
+    for (std::size_t i = own; i < textures.size(); ++i) SDL_DestroyTexture(textures[i]);
 }
 
 void BM_BareLevelFrame(benchmark::State& state) {
@@ -165,7 +173,7 @@ void BM_BareLevelFrame(benchmark::State& state) {
     session.reset();
     Replay(state, recorder);
 }
-BENCHMARK(BM_BareLevelFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareLevelFrame)->Arg(0)->Arg(1)->ArgName("pretinted")->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_BareWinFrame(benchmark::State& state) {
     const QuietStderr quiet;
@@ -178,6 +186,6 @@ void BM_BareWinFrame(benchmark::State& state) {
     session.reset();
     Replay(state, recorder);
 }
-BENCHMARK(BM_BareWinFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareWinFrame)->Arg(0)->Arg(1)->ArgName("pretinted")->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Start-up against the floor: whole processes, from exec to exit, each run a fresh process
-# (hyperfine when installed, otherwise a date loop). Then, if make bench left
-# BUILD/bench/smile_bench.json, the frame and save-write figures beside their bare programs.
+# (hyperfine when installed, otherwise a date loop); the autoplay soak's speed and peak
+# memory. Then, if make bench left BUILD/bench/smile_bench.json, the frame and save-write
+# figures beside their bare programs (the level and win frames against the same frames
+# replayed with plain SDL calls: bench/level_bench.cpp).
 # Every figure comes with its ratio to the bare program and the target ratio.
-#   bench/run_bench.sh [BUILD_DIR]    default build/release; BENCH_RUNS (default 20)
+#   bench/run_bench.sh [BUILD_DIR]    default build/release; BENCH_RUNS (default 20),
+#                                     AUTOPLAY_RUNS (default 5)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/release}" && pwd)
@@ -72,6 +75,47 @@ awk -F, '
     print "Target: the game to its first frame ≤ 2 × bare."
   }' "$times"
 
+# Autoplay soak without drawing: the bot's summary line gives levels per wall second and its
+# own peak memory (getrusage); the bare start's peak comes from GNU time when installed,
+# else from Python's getrusage of the finished child.
+peak_kb() {
+  if [ -x /usr/bin/time ]; then
+    /usr/bin/time -f '%M' -o "$work/peak" "$@" >/dev/null 2>&1 && cat "$work/peak"
+  else
+    python3 -c 'import resource, subprocess, sys
+subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$@"
+  fi
+}
+autoplay_runs=${AUTOPLAY_RUNS:-5}
+autoplay_levels=100
+bare_peak=$(for ((i = 0; i < autoplay_runs; ++i)); do peak_kb "$bare"; done | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+echo
+echo "Autoplay, $autoplay_levels levels headless and undrawn (median of $autoplay_runs runs, each from a new save)"
+printf '| %-38s | %9s | %9s | %9s | %10s | %8s | %10s |\n' "run" "levels/s" "wall s" "game s" "game s/lvl" "peak MB" "× bare RSS"
+echo "|----------------------------------------|----------:|----------:|----------:|-----------:|---------:|-----------:|"
+for mistakes in 0 0.2; do
+  for ((i = 0; i < autoplay_runs; ++i)); do
+    "$game" --headless --autoplay "$autoplay_levels" --mistakes "$mistakes" --data-dir "$work/autoplay$mistakes.$i" 2>/dev/null |
+      grep '^autoplay: levels played'
+  done | awk -v name="mistakes $mistakes" -v bare="$bare_peak" -v levels="$autoplay_levels" '
+    # "… game seconds G, wall seconds W, levels per wall second L, peak memory M MB"
+    { match($0, /game seconds [0-9.]+/); game[NR] = substr($0, RSTART + 13, RLENGTH - 13)
+      match($0, /wall seconds [0-9.]+/); wall[NR] = substr($0, RSTART + 13, RLENGTH - 13)
+      match($0, /peak memory [0-9.]+/); peak[NR] = substr($0, RSTART + 12, RLENGTH - 12) }
+    function median(a,   n, i, j, t, s) {
+      n = 0; for (i in a) s[++n] = a[i] + 0
+      for (i = 2; i <= n; ++i) for (j = i; j > 1 && s[j - 1] > s[j]; --j) { t = s[j]; s[j] = s[j - 1]; s[j - 1] = t }
+      return s[int((n + 1) / 2)]
+    }
+    END {
+      if (NR == 0) { printf "| %-38s | %s |\n", name, "no summary line: the run failed"; exit }
+      w = median(wall); g = median(game); m = median(peak)
+      printf "| %-38s | %9.1f | %9.2f | %9.1f | %10.2f | %8.1f | %10.2f |\n", name, levels / w, w, g, g / levels, m, m * 1024 / bare
+    }'
+done
+printf 'Bare start peak RSS: %.1f MB. Targets: ≥ 100 levels per wall second; peak memory ≤ 2 × bare.\n' "$(awk -v k="$bare_peak" 'BEGIN { print k / 1024 }')"
+
 results=$build/bench/smile_bench.json
 [ -f "$results" ] || exit 0
 echo
@@ -110,6 +154,10 @@ awk '
     row("frame, 200 emoji turning", "BM_EngineFrame/spin:1/text:0(/lines:0)?", "BM_BareSdlFrame/spin:1", "≤ 1.5")
     row("frame, + 20 texts + 10 lines (more than bare)", "BM_EngineFrame/spin:0/text:1(/lines:1)?", "BM_BareSdlFrame/spin:0", "-")
     row("frame, turning + texts + lines (more than bare)", "BM_EngineFrame/spin:1/text:1(/lines:1)?", "BM_BareSdlFrame/spin:1", "-")
+    row("level 5+5+5, 9 lines + the 10th held", "BM_LevelFrame(/repeats:[0-9]+)?", "BM_BareLevelFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
+    row("  against the bare replay without pretinting", "BM_LevelFrame(/repeats:[0-9]+)?", "BM_BareLevelFrame/pretinted:0(/repeats:[0-9]+)?", "-")
+    row("win panel while the fireworks fly", "BM_WinFrame(/repeats:[0-9]+)?", "BM_BareWinFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
+    row("  against the bare replay without pretinting", "BM_WinFrame(/repeats:[0-9]+)?", "BM_BareWinFrame/pretinted:0(/repeats:[0-9]+)?", "-")
     pct("save write p50 (SetInt vs bare upsert)", "p50", "-")
     pct("save write p99 (SetInt vs bare upsert)", "p99", "≤ 1.5")
   }' "$results"

@@ -90,6 +90,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     if (r.error.empty() && o.control && !o.screenshot.empty())
         r.error = "--screenshot and --control do not mix: under --control send {\"cmd\":\"screenshot\"}";
     if (r.error.empty() && o.autoplayLevels > 0 && !o.headless) r.error = "--autoplay needs --headless";
+    if (r.error.empty() && o.autoplayLevels > 0 && !o.screenshot.empty())
+        r.error = "--screenshot and --autoplay do not mix: autoplay frames are not drawn";
     if (r.error.empty() && o.mistakes > 0 && o.autoplayLevels == 0) r.error = "--mistakes needs --autoplay";
     return r;
 }

@@ -46,6 +46,7 @@ TEST(CommandLineTest, RejectsBadInputNamingTheProblem) {
         {{"--headless", "--autoplay", "10", "--mistakes", "1.5"}, "--mistakes wants a chance from 0 to 1"},
         {{"--headless", "--autoplay", "10", "--mistakes", "nan"}, "--mistakes wants"},
         {{"--headless", "--mistakes", "0.2"}, "--mistakes needs --autoplay"},
+        {{"--headless", "--autoplay", "5", "--screenshot", "a.png"}, "--screenshot and --autoplay do not mix"},
     };
     for (const Case& c : cases) {
         const auto r = CommandLine::Parse(c.args);

@@ -7,15 +7,17 @@
 namespace smile {
 namespace {
 
+constexpr int kAny = 1 << 30;
+
 constexpr std::array kBranches{
-    BranchInfo{"meta", 0, "merge meta-game (HasMeta.SetMeta): 0 closed; non-zero unlocks its entry; 5 win and fail screens"},
-    BranchInfo{"lives", 0, "lives (ABReviveTest): 0 Control (off); 1, 2, 3 on with 3, 5, 15 minutes per heart"},
-    BranchInfo{"mapTest", 2, "level map every fifth level: 0 off; above 2 the map may open the star arrow"},
-    BranchInfo{"shopTest", 0, "sticker album: 0 hidden; above 0 shown; 2 first costs 300, 310, 320"},
-    BranchInfo{"googleTest", 1, "win flow: 1 may offer an interstitial for extra IQ"},
-    BranchInfo{"fonColorsTest", 1, "background colour by level number: 0 off, 1 on"},
-    BranchInfo{"interstitialsWay", 0, "where interstitials go: 0 between levels"},
-    BranchInfo{"timerLong", 20, "seconds between two interstitials"},
+    BranchInfo{"meta", 0, 0, 0, "merge meta-game (HasMeta.SetMeta): 0 closed; non-zero unlocks its entry; 5 win and fail screens"},
+    BranchInfo{"lives", 0, 0, 0, "lives (ABReviveTest): 0 Control (off); 1, 2, 3 on with 3, 5, 15 minutes per heart"},
+    BranchInfo{"mapTest", 2, 0, 2, "level map every fifth level: 0 off; above 2 the map may open the star arrow"},
+    BranchInfo{"shopTest", 0, 0, 0, "sticker album: 0 hidden; above 0 shown; 2 first costs 300, 310, 320"},
+    BranchInfo{"googleTest", 1, 0, 1, "win flow: 1 may offer an interstitial for extra IQ"},
+    BranchInfo{"fonColorsTest", 1, 0, 1, "background colour by level number: 0 off, 1 on"},
+    BranchInfo{"interstitialsWay", 0, 0, 1, "where interstitials go: 0 between levels, 1 also at the win and fail steps"},
+    BranchInfo{"timerLong", 20, 0, kAny, "seconds between two interstitials"},
 };
 
 }  // namespace
@@ -31,7 +33,8 @@ std::string BranchCatalog::HelpTable() {
     std::string out;
     char line[256];
     for (const BranchInfo& b : kBranches) {
-        std::snprintf(line, sizeof line, "  %-17s %4d   %s\n", b.name, b.defaultValue, b.meaning);
+        std::snprintf(line, sizeof line, "  %-17s %4d   %s%s\n", b.name, b.defaultValue, b.meaning,
+                      b.lowest == b.highest ? " (not in this build: only the default plays)" : "");
         out += line;
     }
     return out;

@@ -10,6 +10,9 @@ namespace smile {
 struct BranchInfo {
     const char* name;
     int defaultValue;
+    // The values this build can play; a feature that is not built yet stays closed, so
+    // QA gets a clear refusal instead of a game that stops at the first call into it.
+    int lowest, highest;
     const char* meaning;
 };
 

@@ -19,9 +19,14 @@ std::string ParseBranch(const std::string& spec, AppOptions& o) {
     const std::size_t eq = spec.find('=');
     if (eq == std::string::npos) return "--branch wants NAME=VALUE, got '" + spec + "'";
     const std::string name = spec.substr(0, eq);
-    if (!BranchCatalog::Find(name)) return "unknown branch '" + name + "' (see the branch table below)";
+    const BranchInfo* branch = BranchCatalog::Find(name);
+    if (!branch) return "unknown branch '" + name + "' (see the branch table below)";
     int value = 0;
     if (!ParseNumber(spec.substr(eq + 1), value)) return "branch " + name + " wants an integer value";
+    if (value < branch->lowest || value > branch->highest)
+        return "branch " + name + "=" + std::to_string(value) + " opens a feature this build does not have yet (it plays " +
+               std::to_string(branch->lowest) + (branch->lowest == branch->highest ? "" : " to " + std::to_string(branch->highest)) +
+               ")";
     o.branches.emplace_back(name, value);
     return {};
 }

@@ -8,8 +8,8 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryFlag) {
     const auto r = CommandLine::Parse({"--headless", "--control", "--data-dir", "/tmp/d", "--seed", "7",
-                                       "--remote-config", "rc.json", "--ads", "nofill", "--branch", "meta=5",
-                                       "--branch", "mapTest=3", "--content-dir", "/tmp/c", "--autoplay", "300",
+                                       "--remote-config", "rc.json", "--ads", "nofill", "--branch", "timerLong=45",
+                                       "--branch", "mapTest=0", "--content-dir", "/tmp/c", "--autoplay", "300",
                                        "--mistakes", "0.25"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
@@ -19,7 +19,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.remoteConfig, "rc.json");
     EXPECT_EQ(o.ads, engine::AdMode::NoFill);
-    EXPECT_EQ(o.branches, (std::vector<std::pair<std::string, int>>{{"meta", 5}, {"mapTest", 3}}));
+    EXPECT_EQ(o.branches, (std::vector<std::pair<std::string, int>>{{"timerLong", 45}, {"mapTest", 0}}));
     EXPECT_EQ(o.contentDir, "/tmp/c");
     EXPECT_EQ(o.autoplayLevels, 300);
     EXPECT_EQ(o.mistakes, 0.25);
@@ -39,6 +39,9 @@ TEST(CommandLineTest, RejectsBadInputNamingTheProblem) {
         {{"--branch", "meta"}, "NAME=VALUE"},
         {{"--branch", "metaa=1"}, "unknown branch 'metaa'"},
         {{"--branch", "meta=on"}, "integer"},
+        {{"--branch", "meta=5"}, "meta=5 opens a feature this build does not have yet (it plays 0)"},
+        {{"--branch", "mapTest=3"}, "(it plays 0 to 2)"},
+        {{"--branch", "shopTest=1"}, "does not have yet"},
         {{"--control", "--screenshot", "a.png"}, "do not mix"},
         {{"--headless", "--autoplay", "0"}, "--autoplay wants a number of levels above 0"},
         {{"--headless", "--autoplay", "ten"}, "--autoplay wants"},
@@ -46,6 +49,7 @@ TEST(CommandLineTest, RejectsBadInputNamingTheProblem) {
         {{"--headless", "--autoplay", "10", "--mistakes", "1.5"}, "--mistakes wants a chance from 0 to 1"},
         {{"--headless", "--autoplay", "10", "--mistakes", "nan"}, "--mistakes wants"},
         {{"--headless", "--mistakes", "0.2"}, "--mistakes needs --autoplay"},
+        {{"--network", "maybe"}, "--network wants on or off"},
         {{"--headless", "--autoplay", "5", "--screenshot", "a.png"}, "--screenshot and --autoplay do not mix"},
     };
     for (const Case& c : cases) {

@@ -15,14 +15,14 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
-std::string ParseBranch(const std::string& spec, AppOptions& o) {
-    const std::size_t eq = spec.find('=');
-    if (eq == std::string::npos) return "--branch wants NAME=VALUE, got '" + spec + "'";
-    const std::string name = spec.substr(0, eq);
+std::string ParseBranch(const std::string& assignment, AppOptions& o) {
+    const std::size_t eq = assignment.find('=');
+    if (eq == std::string::npos) return "--branch wants NAME=VALUE, got '" + assignment + "'";
+    const std::string name = assignment.substr(0, eq);
     const BranchInfo* branch = BranchCatalog::Find(name);
     if (!branch) return "unknown branch '" + name + "' (see the branch table below)";
     int value = 0;
-    if (!ParseNumber(spec.substr(eq + 1), value)) return "branch " + name + " wants an integer value";
+    if (!ParseNumber(assignment.substr(eq + 1), value)) return "branch " + name + " wants an integer value";
     if (value < branch->lowest || value > branch->highest)
         return "branch " + name + "=" + std::to_string(value) + " opens a feature this build does not have yet (it plays " +
                std::to_string(branch->lowest) + (branch->lowest == branch->highest ? "" : " to " + std::to_string(branch->highest)) +

@@ -59,10 +59,26 @@ SDL_Texture* TintedTexture(SDL_Renderer* renderer, SDL_Texture* source, const SD
     return t;
 }
 
+// A white pixel, the source of a fill drawn as a copy.
+int WhitePixel(SDL_Renderer* renderer, std::vector<SDL_Texture*>& textures, BareFrame::Pretinted& made) {
+    const auto key = std::make_tuple(-1, 0, 0, 0, 0, Uint32{0}, 0, 0);
+    if (auto it = made.find(key); it != made.end()) return it->second;
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const Uint32 white = 0xffffffffu;
+    SDL_UpdateTexture(t, nullptr, &white, 4);
+    textures.push_back(t);
+    return made.emplace(key, static_cast<int>(textures.size()) - 1).first->second;
+}
+
 }  // namespace
 
 void BareFrame::Pretint(SDL_Renderer* renderer, std::vector<SDL_Texture*>& textures, Pretinted& made) {
     for (Command& c : commands_) {
+        if (c.kind == Kind::Fill) {  // a copy of a white pixel, tinted and stretched
+            c.kind = Kind::Copy;
+            c.texture = WhitePixel(renderer, textures, made);
+            c.rect = {0, 0, 1, 1};
+        }
         const SDL_Color tint = c.color;
         const int w = static_cast<int>(c.dst.w), h = static_cast<int>(c.dst.h);
         const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;

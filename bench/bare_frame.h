@@ -3,7 +3,8 @@
 // triangle lists, with the textures named by index. Replay() draws it with SDL alone,
 // nothing of ours in between: the floor for drawing exactly those pixels.
 // Pretint() does what a bare program that knows the software blitter would do at load:
-// every tinted or scaled copy becomes a plain copy of a texture tinted and sized once.
+// every tinted or scaled copy, and every blended fill, becomes a plain copy of a texture
+// tinted and sized once.
 #include <SDL2/SDL.h>
 
 #include <map>

@@ -267,6 +267,7 @@ void SdlRenderDevice::DrawQuad(const Texture* texture, const Vector2 c[4], Rect 
     if (upright) {
         const SDL_FRect dst{c[0].x, c[0].y, c[1].x - c[0].x, c[3].y - c[0].y};
         if (!texture) {
+            if (FillPlain(dst, tint)) return;
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a));
             SDL_RenderFillRectF(renderer_, &dst);
@@ -299,6 +300,19 @@ bool SdlRenderDevice::CopyPlain(const Texture& texture, const SDL_Rect& src, con
     const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
     SDL_RenderCopyF(renderer_, plain, nullptr, &at);
     return true;
+}
+
+bool SdlRenderDevice::FillPlain(const SDL_FRect& dst, Color color) {
+    if (!software_) return false;
+    if (!sprites_) sprites_ = std::make_unique<TextureCache>(renderer_, 0);
+    // Emoji keys start with 'E' and shape keys with 'S', so this one is its own.
+    static const std::string kWhiteKey = "W";
+    const Texture* white = sprites_->Get(kWhiteKey, [] {
+        SurfacePtr s = NewRgbaSurface(1, 1);
+        if (s) *static_cast<Uint32*>(s->pixels) = 0xffffffffu;
+        return s;
+    });
+    return white && CopyPlain(*white, {0, 0, 1, 1}, dst, color);
 }
 
 void SdlRenderDevice::SetClip(const Rect* r) {

@@ -56,6 +56,8 @@ private:
     void ApplyTint(const Texture* texture, Color tint);
     // Software renderer: copies a steady tinted or scaled picture from a baked plain copy.
     bool CopyPlain(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, Color tint);
+    // The same for a blended fill (a dim panel over the whole frame): its blend is slower still.
+    bool FillPlain(const SDL_FRect& dst, Color color);
     // The full-size picture; leaves its cache key in key_.
     const Texture* BaseTexture(const Sprite& sprite);
     SurfacePtr Shrunk(const Sprite& sprite, const Texture& base, int level) const;

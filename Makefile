@@ -25,10 +25,10 @@ build: deps
 play: build
 	./build/$(PRESET)/smilelink $(ARGS)
 
-# The soak test plays 300 levels, on the plain binary unless ASAN_SOAK=1 builds a sanitized copy
-# of the game beside the preset's build (target soak_smilelink). That copy costs about 5 minutes
-# of building and 2 of soaking on 2 cores, which would take make test past 15 minutes.
-ASAN_SOAK ?= 0
+# The soak test plays 300 levels on a sanitized copy of the game built beside the preset's build
+# (target soak_smilelink): about 4 minutes more on 2 cores, 9 in all. ASAN_SOAK=0 soaks the
+# plain binary instead.
+ASAN_SOAK ?= 1
 SOAK_TARGET := $(if $(and $(filter 1,$(ASAN_SOAK)),$(filter-out asan,$(PRESET))),soak_smilelink)
 
 test: build

@@ -295,10 +295,17 @@ bool SdlRenderDevice::CopyPlain(const Texture& texture, const SDL_Rect& src, con
     if (!copies_) copies_ = std::make_unique<TintedCopies>(renderer_);
     // The software renderer drops the fractions of a copy's size; the copy is made that big.
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-    SDL_Texture* plain = copies_->Find(texture, src, ToSdl(tint), w, h);
-    if (!plain) return false;
-    const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
-    SDL_RenderCopyF(renderer_, plain, nullptr, &at);
+    const SDL_Color color = ToSdl(tint);
+    if (SDL_Texture* plain = copies_->Find(texture, src, color, w, h)) {
+        const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
+        SDL_RenderCopyF(renderer_, plain, nullptr, &at);
+        return true;
+    }
+    // A size that moves under a tint that holds (a panel scaling in): tinted once at the
+    // picture's own size, then only scaled, which is still several times cheaper than both.
+    SDL_Texture* tinted = copies_->Find(texture, src, color, src.w, src.h);
+    if (!tinted) return false;
+    SDL_RenderCopyF(renderer_, tinted, nullptr, &dst);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/render/screen.h"
 #include "platform/render/ui/canvas.h"
 #include "platform/render/ui/canvas_group.h"
 #include "platform/render/ui/graphic.h"
@@ -89,7 +90,12 @@ void EventSystem::Sync() {
 }
 
 void EventSystem::Process() {
-    for (Canvas* canvas : Canvas::allCanvases()) canvas->RefreshLayout();
+    // Layouts change only with the screen's size (a canvas shown later lays itself out as
+    // it is enabled), so the walk to find the canvases is not made every frame.
+    if (Screen::sizeVersion() != layoutVersion_) {
+        layoutVersion_ = Screen::sizeVersion();
+        for (Canvas* canvas : Canvas::allCanvases()) canvas->RefreshLayout();
+    }
     const Vector2 pos = Input::mousePosition();
     data_.delta = pos - data_.position;
     data_.position = pos;

@@ -53,6 +53,7 @@ private:
     PointerEventData data_;
     bool pointerDown_ = false;
     bool eligibleForClick_ = false;
+    int layoutVersion_ = -1;  // the screen size the canvases were last laid out for
 };
 
 }  // namespace engine

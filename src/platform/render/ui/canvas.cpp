@@ -71,6 +71,9 @@ Vector2 Canvas::CanvasToScreen(Vector2 canvasPoint) const {
     return canvasPoint * scaleFactor() + ScreenSize() / 2;
 }
 
+// A canvas hidden while the screen changed size is laid out again as it is shown.
+void Canvas::OnEnable() { RefreshLayout(); }
+
 void Canvas::LateUpdate() { RefreshLayout(); }
 
 void Canvas::RefreshLayout() {

@@ -42,6 +42,7 @@ public:
     Vector2 CanvasToScreen(Vector2 canvasPoint) const;
 
     // Keeps anchored children in place when the screen size changes.
+    void OnEnable() override;
     void LateUpdate() override;
     // Applies a pending screen resize to the hierarchy now (cheap when nothing changed);
     // the event system calls it before raycasting so a press sees the new layout.

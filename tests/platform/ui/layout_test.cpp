@@ -107,6 +107,7 @@ TEST_F(LayoutTest, AnchoredRectsFollowTheirEdgesThroughAResize) {
     ExpectRect(CanvasRect(*panelRt), {-530, -1180, 1040, 2340}, "panel");
     ExpectRect(CanvasRect(*badge), {455, 1105, 50, 50}, "badge");
     popup->SetActive(true);
+    ExpectRect(CanvasRect(*closeButton), {-100, 1060, 200, 100}, "hidden canvas, as it is shown");
     Frame();
     ExpectRect(CanvasRect(*closeButton), {-100, 1060, 200, 100}, "hidden canvas");
     EXPECT_EQ(rts[0]->anchoredPosition(), (Vector2{0, -40}));

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <numeric>
 #include <string>
 #include <vector>
 
-#include "platform/core/log.h"
+#include "support/log_capture.h"
 #include "support/line_level_scene.h"
 
 using namespace smile;
@@ -377,22 +374,14 @@ TEST_F(LevelManagerTest, RestartKeepsTheHintAndTheTapSelection) {
 }
 
 TEST_F(LevelManagerTest, EveryJoinPlaysOneSoundPerLine) {
-    const std::string logPath = testing::TempDir() + "line_level_sounds.log";
-    std::remove(logPath.c_str());
     LevelManager* lm = StartPairs(4);
-    ASSERT_TRUE(engine::Log::SetFile(logPath));
+    LogCapture log;
     Drag(SlotOf('f', 0), SlotOf('s', 0));            // 1 right
     Drag(SlotOf('f', 1), SlotOf('s', 2));            // 1 right, 1 wrong
     Drag(SlotOf('f', 3), SlotOf('s', 3));            // 2 right, 1 wrong
-    engine::Log::SetFile("");
     ASSERT_EQ(lm->lines.size(), 3u);
-    std::ifstream in(logPath);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    int plays = 0;
-    for (std::size_t at = text.find("PLAY WINSSSSSSSOUND"); at != std::string::npos;
-         at = text.find("PLAY WINSSSSSSSOUND", at + 1))
-        ++plays;
-    EXPECT_EQ(plays, 1 + 1 + 2);
+    const std::vector<std::string> lines = log.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "PLAY WINSSSSSSSOUND"), 1 + 1 + 2);
 }
 
 TEST_F(LevelManagerTest, SkipOfferOnARetriedLevelOnlyInItsBranch) {

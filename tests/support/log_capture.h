@@ -6,6 +6,8 @@
 //   EXPECT_TRUE(log.Has("OnReadyEvent"));
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -15,7 +17,8 @@
 
 class LogCapture {
 public:
-    LogCapture() : path_(testing::TempDir() + "smile_log_capture.log") {
+    // One file a process: CTest runs many test processes side by side.
+    LogCapture() : path_(testing::TempDir() + "smile_log_capture_" + std::to_string(::getpid()) + ".log") {
         std::remove(path_.c_str());
         engine::Log::SetFile(path_);
     }

@@ -45,7 +45,7 @@ screenshots: build
 	  ./build/$(PRESET)/tests/game_tests --gtest_filter='GameScene*:*Shot*:*Screenshot*'
 
 # make bench: the benchmarks, then whole-process start-up against the bare SDL program.
-bench: PACKAGES += hyperfine
+bench: PACKAGES += hyperfine xvfb
 bench: build
 	./build/$(PRESET)/bench/smile_bench --benchmark_out=build/$(PRESET)/bench/smile_bench.json --benchmark_out_format=json
 	bench/run_bench.sh build/$(PRESET)

@@ -2,12 +2,14 @@
 // and nothing else — dummy video, software renderer, the emoji font, 200 emoji sprites,
 // one present. With a file argument it also writes the frame as PNG, as the game's
 // --screenshot does, so both sides of the comparison can pay for the encoder.
+// With --window it opens a window and its renderer as the game's window does instead.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -23,15 +25,32 @@ int Fail(const char* what) {
     return 1;
 }
 
+// The same flags as the game's window, falling back to software the same way.
+SDL_Renderer* OpenWindowRenderer(SDL_Window* window) {
+    const Uint32 fast = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, fast);
+    return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const bool windowed = argc > 1 && std::strcmp(argv[1], "--window") == 0;
+    if (!windowed) setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("SDL_Init");
     if (TTF_Init() != 0) return Fail("TTF_Init");
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
-    if (!renderer) return Fail("software renderer");
+    SDL_Window* window = nullptr;
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (windowed) {
+        window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        renderer = window ? OpenWindowRenderer(window) : nullptr;
+    } else {
+        target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    }
+    if (!renderer) return Fail("renderer");
     TTF_Font* font = TTF_OpenFont("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", 109);
     if (!font) return Fail("emoji font");
 
@@ -53,12 +72,13 @@ int main(int argc, char** argv) {
         SDL_RenderCopy(renderer, textures[static_cast<std::size_t>(i) % textures.size()], nullptr, &dst);
     }
     SDL_RenderPresent(renderer);
-    if (argc > 1 && IMG_SavePNG(target, argv[1]) != 0) return Fail("PNG");
+    if (target && argc > 1 && IMG_SavePNG(target, argv[1]) != 0) return Fail("PNG");
 
     for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
     TTF_CloseFont(font);
     SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
+    if (target) SDL_FreeSurface(target);
+    if (window) SDL_DestroyWindow(window);
     TTF_Quit();
     SDL_Quit();
     return 0;

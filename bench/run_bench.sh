@@ -5,6 +5,7 @@
 # figures beside their bare programs (the level and win frames against the same frames
 # replayed with plain SDL calls: bench/level_bench.cpp).
 # Every figure comes with its ratio to the bare program and the target ratio.
+# Windowed start-up is timed under Xvfb when it is installed (make bench installs it).
 #   bench/run_bench.sh [BUILD_DIR]    default build/release; BENCH_RUNS (default 20),
 #                                     AUTOPLAY_RUNS (default 5)
 set -euo pipefail
@@ -34,6 +35,21 @@ commands=(
   "game first frame+png|$first_frame"
   "game --screenshot (60 frames)+png|$game --headless --data-dir $work/data --screenshot $work/shot.png"
 )
+# Windowed, under a virtual X server when there is one: both open a 540 x 960 window with
+# the same renderer flags; the game draws its first frame, then reads "quit" on its port.
+# Sound goes to SDL's dummy driver: a bench machine has no sound card.
+if command -v Xvfb >/dev/null; then
+  display=:$((100 + RANDOM % 800))
+  Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+  sleep 1
+  windowed="env DISPLAY=$display SDL_AUDIODRIVER=dummy"
+  commands+=(
+    "window: bare|$windowed $bare --window"
+    "window: game start + 1 drawn frame|printf '%s\n' '{\"cmd\":\"quit\"}' | $windowed $game --control --data-dir $work/data"
+  )
+fi
 
 # One CSV row a command: name,mean,stddev,median,min (seconds), like hyperfine's export.
 times=$work/start.csv
@@ -64,14 +80,15 @@ echo "Start-up to the first frame ($timer)"
 awk -F, '
   { name[NR] = $1; mean[NR] = $2 * 1000; sd[NR] = $3 * 1000; med[NR] = $4 * 1000; min[NR] = $5 * 1000
     if ($1 == "bare") floor = $2 * 1000
-    if ($1 == "bare+png") floorPng = $2 * 1000 }
+    if ($1 == "bare+png") floorPng = $2 * 1000
+    if ($1 == "window: bare") floorWindow = $2 * 1000 }
   END {
     printf "| %-38s | %9s | %7s | %9s | %8s | %6s |\n", "process", "mean ms", "± ms", "median ms", "min ms", "× bare"
     print "|----------------------------------------|----------:|--------:|----------:|---------:|-------:|"
     for (i = 1; i <= NR; ++i)
       printf "| %-38s | %9.1f | %7.1f | %9.1f | %8.1f | %6.2f |\n", name[i], mean[i], sd[i], med[i], min[i],
-             mean[i] / (name[i] ~ /png$/ ? floorPng : floor)
-    print "× bare: against bare, or against bare+png for a row that writes a PNG too."
+             mean[i] / (name[i] ~ /png$/ ? floorPng : name[i] ~ /^window/ ? floorWindow : floor)
+    print "× bare: against bare, against bare+png for a row that writes a PNG too, against the bare window for a windowed row."
     print "Target: the game to its first frame ≤ 2 × bare."
   }' "$times"
 

@@ -218,18 +218,21 @@ int GameApp::RunWindow() {
     for (int frame = 0; !quit_ && !Application::quitRequested(); ++frame) {
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         if (!events_->Pump()) break;
-        if (reader) {
-            port_->SetPixelRatio(device_->pixelsPerPoint());
-            while (!quit_ && !port_->busy())
-                if (auto line = reader->Poll()) port_->Handle(*line);
-                else break;
-        }
         const Uint64 now = SDL_GetPerformanceCounter();
         Frame(static_cast<float>(static_cast<double>(now - last) / frequency));
         last = now;
         Render();
         if (frame + 1 == kScreenshotFrame && !options_.screenshot.empty())
             return Screenshot(options_.screenshot) ? 0 : 1;
+        // Commands go between frames, after the frame is on screen: even a port that only
+        // says quit sees one drawn frame.
+        if (reader) {
+            port_->SetPixelRatio(device_->pixelsPerPoint());
+            while (!quit_ && !port_->busy())
+                if (auto line = reader->Poll()) port_->Handle(*line);
+                else break;
+            if (quit_) break;
+        }
         // Frame cap on top of vsync, for displays faster than the target rate.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
         const int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : 60;

@@ -82,7 +82,8 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(const std::string& path) {
     if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) fs::create_directories(folder, ec);
     int rc = SQLITE_OK;
     std::string reason;
-    if (auto store = TryOpen(path, rc, reason)) return store;
+    MemoryPrefsStore readable;
+    if (auto store = TryOpen(path, rc, reason, readable)) return store;
     // A save another program holds is not broken: leave it alone.
     const bool inUse = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
     if (!inUse && fs::exists(path)) {
@@ -90,14 +91,19 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(const std::string& path) {
         if (!aside.empty()) {
             Log::Warn("save file " + path + " is unusable (" + reason + "); moved it to " + aside +
                       " and starting a fresh save");
-            if (auto store = TryOpen(path, rc, reason)) return store;
+            MemoryPrefsStore none;
+            if (auto store = TryOpen(path, rc, reason, none)) {
+                store->Adopt(readable);
+                return store;
+            }
         }
     }
     Log::Error("cannot use save file " + path + " (" + reason + "); progress will not be saved this session");
     return std::make_unique<MemoryPrefsStore>();
 }
 
-std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::TryOpen(const std::string& path, int& rc, std::string& reason) {
+std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::TryOpen(const std::string& path, int& rc, std::string& reason,
+                                                             MemoryPrefsStore& readable) {
     sqlite3* db = nullptr;
     rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(db, path));  // closes db on failure
@@ -109,6 +115,7 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::TryOpen(const std::string& p
     // moved aside stays as it was found.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     rc = store->Connect(reason);
+    if (rc == SQLITE_READONLY) readable = std::move(store->cache_);
     if (rc != SQLITE_OK) return nullptr;
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return store;
@@ -131,8 +138,26 @@ int SqlitePrefsStore::Connect(std::string& reason) {
     if (rc == SQLITE_OK) rc = CheckContents(reason);
     if (rc == SQLITE_OK) rc = Prepare();
     if (rc == SQLITE_OK) rc = Load();
+    if (rc == SQLITE_OK) rc = ProbeWrite(reason);
     if (rc != SQLITE_OK && reason.empty()) reason = sqlite3_errmsg(db_);
     return rc;
+}
+
+// A file can read well and still refuse every write (a header that marks it read-only, a
+// file without write permission): the game would then lose each win in silence. A write
+// that changes nothing finds out at open.
+int SqlitePrefsStore::ProbeWrite(std::string& reason) {
+    const int rc = Exec(db_, "DELETE FROM prefs WHERE 0", reason);
+    if (rc == SQLITE_OK) return rc;
+    reason = "it refuses writes: " + reason;
+    return (rc & 0xff) == SQLITE_READONLY ? SQLITE_READONLY : rc;
+}
+
+// The values of a save that had to be moved aside though it read well.
+void SqlitePrefsStore::Adopt(const MemoryPrefsStore& values) {
+    if (values.values().empty()) return;
+    for (const auto& [key, value] : values.values()) Set(key, value);
+    Log::Info("kept the " + std::to_string(values.values().size()) + " values of the old save in " + path_);
 }
 
 // Accepts a sound file holding our table, or an empty database (then makes the table).

@@ -17,7 +17,8 @@ class SqlitePrefsStore : public PrefsStore {
 public:
     // Opens or creates the save file at `path`, creating its folder if needed. A file that
     // is unreadable, corrupt or not our save is moved aside to "<path>.corrupt-<UTC time>"
-    // (with its -wal/-shm), logged, and a fresh save starts. If no save can be written
+    // (with its -wal/-shm), logged, and a fresh save starts; one that reads well but refuses
+    // writes is moved aside too, its values carried into the fresh save. If no save can be written
     // there at all, logs why and returns a memory store, so the game always runs.
     static std::unique_ptr<PrefsStore> Open(const std::string& path);
 
@@ -37,14 +38,18 @@ public:
 
 private:
     SqlitePrefsStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
-    // A ready store, or null with the SQLite error code in `rc` and why in `reason`.
-    static std::unique_ptr<SqlitePrefsStore> TryOpen(const std::string& path, int& rc, std::string& reason);
+    // A ready store, or null with the SQLite error code in `rc` and why in `reason`; when
+    // the file read well but refuses writes (SQLITE_READONLY), its values in `readable`.
+    static std::unique_ptr<SqlitePrefsStore> TryOpen(const std::string& path, int& rc, std::string& reason,
+                                                     MemoryPrefsStore& readable);
     // Checks, configures and loads an open connection; on failure returns the SQLite
     // error code and sets `reason`.
     int Connect(std::string& reason);
     int CheckContents(std::string& reason);
     int Prepare();
     int Load();
+    int ProbeWrite(std::string& reason);
+    void Adopt(const MemoryPrefsStore& values);
     void Commit(sqlite3_stmt* statement, const std::string& what);
 
     sqlite3* db_;

@@ -235,6 +235,31 @@ TEST_F(SqlitePrefsStoreTest, UnusableFileIsMovedAsideAndAFreshSaveStarts) {
     }
 }
 
+// A header that marks the file read-only (found by fuzzing): it reads well, but every win
+// would fail to save. The player's values move into a fresh save.
+TEST_F(SqlitePrefsStoreTest, SaveThatRefusesWritesIsMovedAsideKeepingItsValues) {
+    {
+        auto store = Open();
+        store->Set("LEVEL", 12);
+        store->Set("name", std::string("🐶"));
+    }
+    std::string bytes = ReadAll(path);
+    ASSERT_GT(bytes.size(), 100u);
+    bytes[18] = 3;  // write format version: above 2 SQLite opens the file read-only
+    WriteAll(path, bytes);
+
+    auto store = Open();
+    ASSERT_NE(dynamic_cast<SqlitePrefsStore*>(store.get()), nullptr);
+    EXPECT_FALSE(FilesStartingWith("save.db.corrupt-").empty());
+    store->Set("LEVEL", 13);
+    store.reset();
+    auto again = Open();
+    ASSERT_NE(again->Find("LEVEL"), nullptr);
+    EXPECT_EQ(*again->Find("LEVEL"), PrefValue(13));
+    ASSERT_NE(again->Find("name"), nullptr);
+    EXPECT_EQ(*again->Find("name"), PrefValue(std::string("🐶")));
+}
+
 // A save another program holds is not broken: it stays where it is, and this session
 // plays on in memory.
 TEST_F(SqlitePrefsStoreTest, SaveHeldByAnotherProgramIsLeftAlone) {

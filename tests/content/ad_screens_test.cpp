@@ -4,37 +4,25 @@
 // keeps a picture of each (`make screenshots`).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "ads/video_script.h"
-#include "content/scene.h"
 #include "game_flow/main_manager.h"
 #include "levels_line/level_manager.h"
-#include "platform/render/camera.h"
-#include "platform/render/render_device.h"
-#include "platform/render/render_system.h"
-#include "platform/render/ui/canvas.h"
-#include "platform/render/ui/rect_transform.h"
 #include "platform/render/ui/text.h"
 #include "platform/sdk/simulated_mediation_sdk.h"
 #include "platform/services/network.h"
-#include "support/game_fixture.h"
+#include "support/shipped_scene.h"
 
 using namespace engine;
 using smile::LevelManager;
 
 namespace {
 
-class AdScreenshots : public GameFixture {
+class AdScreenshots : public ShippedScene {
 protected:
     // Scripted SDKs unless `demoAds`: then the simulated ones of the window, cards and all.
     void Build(bool demoAds = false) {
         if (demoAds) Sdks::UseSimulated(AdMode::Demo, "");
-        device = RenderDevice::CreateHeadless(540, 960);
-        smile::SceneOptions options{SMILE_DATA_DIR, true};
-        options.hasGlyph = [this](const std::string& e) { return device->HasEmoji(e); };
-        smile::BuildScene(world, options);
-        mm = smile::MainManager::_instance;
+        BuildScene();
     }
     // The publisher reports ready with a video and an interstitial loaded; the game starts.
     void StartAt(int savedLevel) {
@@ -47,52 +35,9 @@ protected:
         mediation->Fire(mediation->onRewardedVideoAdAvailableEvent, AdInfo{});
         Run(0.1f);
     }
-    void Shot(const std::string& name) {
-        RenderSystem().RenderFrame(*device, world);
-        if (const char* dir = std::getenv("SMILE_TEST_SHOTS")) device->SaveScreenshot(std::string(dir) + "/" + name + ".png");
-    }
-    LevelManager* Level() const { return mm->curLevelObj->GetComponent<LevelManager>(); }
     smile::VideoScript& Ad() const { return *smile::VideoScript::_instance; }
     std::string TextOf(const GameObject* g) const { return g->GetComponentInChildren<Text>(true)->text; }
-
-    // ---- touches ----
-    Vector2 ScreenOf(const GameObject* g) const {
-        if (auto* rt = g->GetComponent<RectTransform>()) {
-            Vector3 c[4];
-            rt->GetWorldCorners(c);
-            return Canvas::RootOf(*g)->CanvasToScreen((Vector2(c[0]) + Vector2(c[2])) / 2);
-        }
-        const Vector3 s = Camera::main()->WorldToScreenPoint(g->transform()->position());
-        return {s.x, s.y};
-    }
-    void Drag(Vector2 from, Vector2 to) {
-        Input::PointerDown(0, from);
-        Frame();
-        for (int i = 1; i <= 12; ++i) {
-            Input::PointerMove(0, from + (to - from) * (static_cast<float>(i) / 12));
-            Frame();
-        }
-        Input::PointerUp(0, to);
-        Run(0.1f);
-    }
-    void Tap(const GameObject* g) {
-        Input::PointerDown(0, ScreenOf(g));
-        Frame();
-        Input::PointerUp(0, ScreenOf(g));
-        Run(0.1f);
-    }
-    // The slot of `column` ('f' or 's') showing pair value v in the current deal.
-    GameObject* SlotOf(char column, int v) const {
-        LevelManager* lm = Level();
-        const std::vector<int>& perm = column == 'f' ? lm->perm1 : lm->perm2;
-        for (std::size_t i = 0; i < perm.size(); ++i)
-            if (perm[i] == v) return lm->currentField->FindChild(std::string(1, column) + std::to_string(i));
-        return nullptr;
-    }
-    void Join(int va, int vb) { Drag(ScreenOf(SlotOf('f', va)), ScreenOf(SlotOf('s', vb))); }
-
-    std::unique_ptr<RenderDevice> device;
-    smile::MainManager* mm = nullptr;
+    void Join(int va, int vb) { ShippedScene::Join('f', va, 's', vb); }
 };
 
 // The first simple level with three columns in the shipped content.

@@ -3,37 +3,23 @@
 // are made this way: `make screenshots`).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "ads/video_script.h"
-#include "content/scene.h"
 #include "game_flow/main_manager.h"
 #include "game_flow/tap_star.h"
 #include "levels_line/level_manager.h"
 #include "levels_other/special_level.h"
 #include "platform/audio/audio_system.h"
-#include "platform/render/camera.h"
-#include "platform/render/render_device.h"
-#include "platform/render/render_system.h"
-#include "platform/render/ui/canvas.h"
-#include "platform/render/ui/rect_transform.h"
 #include "platform/render/ui/text.h"
-#include "support/game_fixture.h"
+#include "support/shipped_scene.h"
 
 using namespace engine;
 using smile::LevelManager;
 
 namespace {
 
-class GameSceneTest : public GameFixture {
+class GameSceneTest : public ShippedScene {
 protected:
-    GameSceneTest() {
-        device = RenderDevice::CreateHeadless(540, 960);
-        smile::SceneOptions options{SMILE_DATA_DIR, true};
-        options.hasGlyph = [this](const std::string& e) { return device->HasEmoji(e); };
-        smile::BuildScene(world, options);
-        mm = smile::MainManager::_instance;
-    }
+    GameSceneTest() { BuildScene(); }
     // The publisher reports ready; the ad front starts the game with the live values.
     void StartAt(int savedLevel, bool videoReady = true) {
         if (savedLevel > 0) PlayerPrefs::SetInt("SAVELEVEL", savedLevel);
@@ -43,47 +29,6 @@ protected:
         if (videoReady) mediation->Fire(mediation->onRewardedVideoAdAvailableEvent, AdInfo{});
         Run(0.1f);
     }
-    void Shot(const std::string& name) {
-        RenderSystem().RenderFrame(*device, world);
-        if (const char* dir = std::getenv("SMILE_TEST_SHOTS")) device->SaveScreenshot(std::string(dir) + "/" + name + ".png");
-    }
-    LevelManager* Level() const { return mm->curLevelObj->GetComponent<LevelManager>(); }
-
-    // ---- touches ----
-    Vector2 ScreenOf(const GameObject* g) const {
-        if (auto* rt = g->GetComponent<RectTransform>()) {
-            Vector3 c[4];
-            rt->GetWorldCorners(c);
-            return Canvas::RootOf(*g)->CanvasToScreen((Vector2(c[0]) + Vector2(c[2])) / 2);
-        }
-        const Vector3 s = Camera::main()->WorldToScreenPoint(g->transform()->position());
-        return {s.x, s.y};
-    }
-    void Drag(Vector2 from, Vector2 to) {
-        Input::PointerDown(0, from);
-        Frame();
-        for (int i = 1; i <= 12; ++i) {
-            Input::PointerMove(0, from + (to - from) * (static_cast<float>(i) / 12));
-            Frame();
-        }
-        Input::PointerUp(0, to);
-        Run(0.1f);
-    }
-    void Tap(const GameObject* g) {
-        Input::PointerDown(0, ScreenOf(g));
-        Frame();
-        Input::PointerUp(0, ScreenOf(g));
-        Run(0.1f);
-    }
-    // The slot of `column` showing pair value v in the current deal.
-    GameObject* SlotOf(char column, int v) const {
-        LevelManager* lm = Level();
-        const std::vector<int>& perm = column == 'f' ? lm->perm1 : column == 's' ? lm->perm2 : lm->perm3;
-        for (std::size_t i = 0; i < perm.size(); ++i)
-            if (perm[i] == v) return lm->currentField->FindChild(std::string(1, column) + std::to_string(i));
-        return nullptr;
-    }
-    void Join(char a, int va, char b, int vb) { Drag(ScreenOf(SlotOf(a, va)), ScreenOf(SlotOf(b, vb))); }
     int Pairs() const { return static_cast<int>(Level()->emojies1.size()); }
     void Solve() {
         for (int v = 0; v < Pairs(); ++v) {
@@ -91,9 +36,6 @@ protected:
             if (Level()->IsThreeColumns()) Join('s', v, 't', v);
         }
     }
-
-    std::unique_ptr<RenderDevice> device;
-    smile::MainManager* mm = nullptr;
 };
 
 // The first simple level with three columns in the shipped content.

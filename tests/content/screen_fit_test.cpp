@@ -5,22 +5,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "ads/video_script.h"
-#include "content/scene.h"
 #include "game_flow/main_manager.h"
 #include "levels_line/level_manager.h"
 #include "platform/render/camera.h"
-#include "platform/render/render_device.h"
-#include "platform/render/render_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/ui/canvas.h"
 #include "platform/render/ui/image.h"
 #include "platform/render/ui/rect_transform.h"
-#include "support/game_fixture.h"
+#include "support/shipped_scene.h"
 
 using namespace engine;
 using smile::LevelManager;
@@ -58,15 +54,9 @@ std::ostream& operator<<(std::ostream& os, const Box& b) {
     return os << "[" << b.left << ", " << b.bottom << " – " << b.right << ", " << b.top << "]";
 }
 
-class ScreenFitScreenshots : public GameFixture {
+class ScreenFitScreenshots : public ShippedScene {
 protected:
-    ScreenFitScreenshots() {
-        device = RenderDevice::CreateHeadless(540, 960);
-        smile::SceneOptions options{SMILE_DATA_DIR, true};
-        options.hasGlyph = [this](const std::string& e) { return device->HasEmoji(e); };
-        smile::BuildScene(world, options);
-        mm = smile::MainManager::_instance;
-    }
+    ScreenFitScreenshots() { BuildScene(); }
 
     // The first simple level with five rows in three columns: the tallest and widest field.
     int LargestLevel() const {
@@ -92,10 +82,6 @@ protected:
     void ResizeTo(int w, int h) {
         device->Resize(w, h);
         Run(0.1f);
-    }
-    void Shot(const std::string& name) {
-        RenderSystem().RenderFrame(*device, world);
-        if (const char* dir = std::getenv("SMILE_TEST_SHOTS")) device->SaveScreenshot(std::string(dir) + "/" + name + ".png");
     }
 
     static Box ScreenBox() { return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
@@ -151,9 +137,6 @@ protected:
                 canvas->FindChild("specialLevelPanel")->FindChild("panel"),
                 canvas->FindChild("settings")};
     }
-
-    std::unique_ptr<RenderDevice> device;
-    smile::MainManager* mm = nullptr;
 };
 
 }  // namespace

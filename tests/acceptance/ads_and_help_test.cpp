@@ -4,98 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "smile_process.h"
+#include "played_game.h"
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
-constexpr const char* kField = "Levels/fields";
 constexpr double kFrame = 1.0 / 60;
 // An empty spot between the HUD and the field: a touch there touches nothing but the screen.
 const json kEmptySpot = {{"cmd", "tap"}, {"x", 270}, {"y", 250}};
 
-struct Slot {
-    std::string path, emoji;
-    double x = 0, y = 0;
-};
-
-class AdsAndHelpTest : public ::testing::Test {
+class AdsAndHelpTest : public PlayedGame {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "smile-ads-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        std::ifstream levels(std::string(SMILE_DATA_DIR) + "/levels.json");
-        content_ = json::parse(levels);
-    }
-    void TearDown() override {
-        if (HasFailure()) {
-            std::cerr << "---- game.log ----\n" << Log() << "---- program stderr ----\n";
-            std::ifstream err(root_ / "stderr.txt");
-            std::cerr << err.rdbuf() << "\n------------------------\n";
-        }
-        fs::remove_all(root_);
-    }
-
-    // Headless with the given ad mode ("instant": every ad fills on the next frames; "nofill").
-    std::unique_ptr<SmileProcess> Launch(const std::string& ads, std::vector<std::string> extra = {}) {
-        std::vector<std::string> args{"--headless", "--control", "--ads", ads, "--data-dir", (root_ / "d").string()};
-        args.insert(args.end(), extra.begin(), extra.end());
-        auto p = std::make_unique<SmileProcess>(args, (root_ / "stderr.txt").string());
-        Step(*p, 1);  // the publisher reports ready, the first level deals, the ads load
-        return p;
-    }
-    std::string Log() const {
-        std::ifstream in(root_ / "d" / "game.log");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    bool Logged(const std::string& text, std::size_t from = 0) const { return Log().find(text, from) != std::string::npos; }
-
-    static void Step(SmileProcess& p, double seconds) {
-        ASSERT_EQ(p.Command({{"cmd", "step"}, {"seconds", seconds}})["ok"], true);
-    }
-    static void Tap(SmileProcess& p, const std::string& path) {
-        const json r = p.Command({{"cmd", "tap"}, {"path", path}});
-        ASSERT_EQ(r["ok"], true) << r;
-    }
-    static json Get(SmileProcess& p, const std::string& path) { return p.Command({{"cmd", "get"}, {"path", path}}); }
-    static bool Active(SmileProcess& p, const std::string& path) {
-        const json r = Get(p, path);
-        return r["ok"] == true && r["object"]["active"] == true;
-    }
-    static int Pref(SmileProcess& p, const std::string& key) {
-        const json r = p.Command({{"cmd", "pref"}, {"key", key}});
-        return r.contains("value") ? r["value"].get<int>() : -1;
-    }
-    static std::string Text(SmileProcess& p, const std::string& path) { return Get(p, path)["object"].value("text", ""); }
-
-    // ---- the field ----
-    static std::vector<Slot> Slots(SmileProcess& p) {
-        std::vector<Slot> out;
-        CollectSlots(p.Command({{"cmd", "dump"}, {"path", kField}})["objects"], out);
-        return out;
-    }
-    static void CollectSlots(const json& objects, std::vector<Slot>& out) {
-        for (const auto& o : objects) {
-            if (o.value("tag", "") == "Smile" && o.contains("sprite"))
-                out.push_back({o["path"], o["sprite"], o["world"][0], o["world"][1]});
-            CollectSlots(o["children"], out);
-        }
-    }
-    static std::string PathOf(const std::vector<Slot>& slots, const std::string& emoji) {
-        for (const Slot& s : slots)
-            if (s.emoji == emoji) return s.path;
-        ADD_FAILURE() << emoji << " is not on the field";
-        return "";
-    }
     // The emojis a line's ends come nearest to (lines stop short of the slot centres).
     static std::pair<std::string, std::string> Ends(SmileProcess& p, const std::string& line) {
         const json r = Get(p, line);
@@ -126,21 +47,6 @@ protected:
         }
         return -1;
     }
-    // Draws pair `pair` of simple level `level`, to its partner or to the next pair's.
-    void Join(SmileProcess& p, int level, int pair, bool rightPartner = true) {
-        const json& columns = content_["levels"][level]["columns"];
-        const int partner = rightPartner ? pair : (pair + 1) % static_cast<int>(columns[1].size());
-        const auto slots = Slots(p);
-        const json r = p.Command({{"cmd", "drag"},
-                                  {"from", PathOf(slots, columns[0][pair])},
-                                  {"to", PathOf(slots, columns[1][partner])},
-                                  {"seconds", 0.3}});
-        ASSERT_EQ(r["ok"], true) << r;
-    }
-    void Solve(SmileProcess& p, int level) {
-        const int pairs = static_cast<int>(content_["levels"][level]["columns"][0].size());
-        for (int i = 0; i < pairs; ++i) Join(p, level, i);
-    }
     // Wins the first level and declines its video offer, or takes the plain next button when
     // there is no offer.
     void PlayFirstLevel(SmileProcess& p) {
@@ -157,9 +63,6 @@ protected:
         Step(p, 1);
         ASSERT_EQ(Text(p, "Canvas/levelLabel"), "LEVEL 3");
     }
-
-    fs::path root_;
-    json content_;
 };
 
 }  // namespace

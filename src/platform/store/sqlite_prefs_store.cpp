@@ -7,6 +7,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include "platform/core/log.h"
 
@@ -218,39 +219,66 @@ int SqlitePrefsStore::Load() {
 const PrefValue* SqlitePrefsStore::Find(const std::string& key) const { return cache_.Find(key); }
 
 void SqlitePrefsStore::Set(const std::string& key, PrefValue value) {
-    if (const PrefValue* old = cache_.Find(key); old && *old == value) return;  // nothing changes
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_text(upsert_, 2, PrefKindName(value), -1, SQLITE_STATIC);
-    if (auto* i = std::get_if<int>(&value))
-        sqlite3_bind_int(upsert_, 3, *i);
-    else if (auto* f = std::get_if<float>(&value))
-        sqlite3_bind_double(upsert_, 3, *f);
-    else
-        sqlite3_bind_text(upsert_, 3, std::get<std::string>(value).data(),
-                          static_cast<int>(std::get<std::string>(value).size()), SQLITE_STATIC);
-    Commit(upsert_, "key " + key);
+    const PrefValue* old = cache_.Find(key);
+    if (old && *old == value && !unsaved_.contains(key)) return;  // nothing changes
     cache_.Set(key, std::move(value));
+    Persist(key);
 }
 
 void SqlitePrefsStore::Delete(const std::string& key) {
-    if (!cache_.Find(key)) return;
-    sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    Commit(delete_, "the removal of key " + key);
+    if (!cache_.Find(key) && !unsaved_.contains(key)) return;
     cache_.Delete(key);
+    Persist(key);
 }
 
 void SqlitePrefsStore::DeleteAll() {
-    Commit(deleteAll_, "the removal of all keys");
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : cache_.values()) keys.push_back(key);
     cache_.DeleteAll();
+    if (Commit(deleteAll_, "the removal of all keys")) {
+        unsaved_.clear();
+        return;
+    }
+    unsaved_.insert(keys.begin(), keys.end());
 }
 
-// Runs one change as its own transaction; a failure is logged and the game goes on with
-// the value in memory.
-void SqlitePrefsStore::Commit(sqlite3_stmt* statement, const std::string& what) {
+// A change that could not be saved (disk full, the file locked for a moment) stays in memory
+// and is tried again with every later write, so a value set once is not lost for good.
+void SqlitePrefsStore::Persist(const std::string& key) {
+    if (!Write(key)) {
+        unsaved_.insert(key);
+        return;
+    }
+    unsaved_.erase(key);
+    while (!unsaved_.empty() && Write(*unsaved_.begin())) unsaved_.erase(unsaved_.begin());
+}
+
+// Saves the key as memory has it: its value, or its removal.
+bool SqlitePrefsStore::Write(const std::string& key) {
+    const PrefValue* value = cache_.Find(key);
+    if (!value) {
+        sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        return Commit(delete_, "the removal of key " + key);
+    }
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(upsert_, 2, PrefKindName(*value), -1, SQLITE_STATIC);
+    if (auto* i = std::get_if<int>(value))
+        sqlite3_bind_int(upsert_, 3, *i);
+    else if (auto* f = std::get_if<float>(value))
+        sqlite3_bind_double(upsert_, 3, *f);
+    else
+        sqlite3_bind_text(upsert_, 3, std::get<std::string>(*value).data(),
+                          static_cast<int>(std::get<std::string>(*value).size()), SQLITE_STATIC);
+    return Commit(upsert_, "key " + key);
+}
+
+// Runs one change as its own transaction; a failure is logged.
+bool SqlitePrefsStore::Commit(sqlite3_stmt* statement, const std::string& what) {
     const int rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE) Log::Error("could not save " + what + " to " + path_ + ": " + sqlite3_errmsg(db_));
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    return rc == SQLITE_DONE;
 }
 
 }  // namespace engine

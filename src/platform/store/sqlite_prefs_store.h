@@ -3,6 +3,7 @@
 // is its own committed transaction, so a crash never loses a change that returned; reads
 // come from a memory copy and cost nothing.
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/store/memory_prefs_store.h"
@@ -50,7 +51,9 @@ private:
     int Load();
     int ProbeWrite(std::string& reason);
     void Adopt(const MemoryPrefsStore& values);
-    void Commit(sqlite3_stmt* statement, const std::string& what);
+    void Persist(const std::string& key);
+    bool Write(const std::string& key);
+    bool Commit(sqlite3_stmt* statement, const std::string& what);
 
     sqlite3* db_;
     std::string path_;
@@ -58,6 +61,7 @@ private:
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
     MemoryPrefsStore cache_;
+    std::set<std::string> unsaved_;  // keys whose last change did not reach the file
 };
 
 }  // namespace engine

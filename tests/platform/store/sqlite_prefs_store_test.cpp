@@ -274,6 +274,29 @@ TEST_F(SqlitePrefsStoreTest, SaveHeldByAnotherProgramIsLeftAlone) {
     EXPECT_NE(Open()->Find("a"), nullptr);
 }
 
+// A write that fails (here the file is locked past the busy timeout) stays in memory and
+// goes to the file with the next write that succeeds: a key set once, like "haveRate", is
+// not lost for good.
+TEST_F(SqlitePrefsStoreTest, WriteThatFailedIsSavedWithTheNextOne) {
+    auto store = Open();
+    store->Set("a", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->Set("haveRate", 1);
+    EXPECT_NE(store->Find("haveRate"), nullptr) << "the game goes on with the value in memory";
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(Open()->Find("haveRate"), nullptr) << "not in the file yet";
+
+    store->Delete("a");
+    store.reset();
+    auto again = Open();
+    ASSERT_NE(again->Find("haveRate"), nullptr);
+    EXPECT_EQ(*again->Find("haveRate"), PrefValue(1));
+    EXPECT_EQ(again->Find("a"), nullptr);
+}
+
 TEST_F(SqlitePrefsStoreTest, EmptyFileBecomesASave) {
     WriteAll(path, "");
     Open()->Set("a", 1);

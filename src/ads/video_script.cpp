@@ -6,7 +6,7 @@
 #include "game_flow/arrow_script.h"
 #include "game_flow/main_manager.h"
 #include "game_flow/status_old.h"
-#include "levels_line/level_manager.h"
+#include "levels_line/line_level.h"
 #include "levels_other/bonus_level_time.h"
 #include "levels_other/special_level.h"
 #include "meta_game/best_emoji_rewarded_button.h"
@@ -197,7 +197,7 @@ void VideoScript::PayReward() {
     switch (revardType) {
         case 1:
             if (currentLevelObj)
-                if (auto* lines = currentLevelObj->GetComponent<LevelManager>()) lines->TakeHint();
+                if (auto* lines = currentLevelObj->GetComponent<LineLevel>()) lines->TakeHint();
             break;
         case 2:
             HideSpecialLevelOffer();

@@ -17,7 +17,7 @@
 #include "game_flow/star_count.h"
 #include "game_flow/status_old.h"
 #include "game_flow/win_screen.h"
-#include "levels_line/level_manager.h"
+#include "levels_line/line_level.h"
 #include "levels_other/sl_timer.h"
 #include "levels_other/special_level.h"
 #include "meta_game/activator_meta.h"
@@ -561,7 +561,7 @@ void MainManager::Fail() {
 
 void MainManager::FailPost() {
     if (curLevelObj)
-        if (auto* lines = curLevelObj->GetComponent<LevelManager>()) lines->ChangeColors();
+        if (auto* lines = curLevelObj->GetComponent<LineLevel>()) lines->ChangeColors();
     Invoke("FailEffect", 1.f, [this] { FailEffect(); });
 }
 

@@ -34,12 +34,14 @@ GameObject* BuildCircle(GameObject* parent, Vector2 pos) {
 }  // namespace
 
 GameObject* BuildNoTouchPlash(GameObject* canvas, MainManager& mm) {
-    Image* plate = ui::Panel("noTouchPlash", canvas, {460, 130}, {0, 330}, palette::ink, 0.5f, true, {0.5f, 0});
+    // Under the level's title, over its progress bar: the one band that no emoji, no control
+    // and no panel's button takes, in a window of any shape.
+    Image* plate = ui::Panel("noTouchPlash", canvas, {420, 100}, {0, -250}, palette::ink, 0.5f, true, {0.5f, 1});
     plate->color.a = 0.85f;
     plate->raycastTarget = false;  // a touch goes to the game, and cancels the count there
     GameObject* g = plate->gameObject();
     g->SetActive(false);  // wired before it wakes
-    Text* text = ui::Label("text", g, "Ads In 5", 60, Color::white(), {420, 110});
+    Text* text = ui::OneLine(ui::Label("text", g, "Ads In 5", 56, Color::white(), {380, 90}));
     text->bold = true;
     g->AddComponent<NoTouchPlashS>();
     mm.noTouchPlash = g;
@@ -56,7 +58,7 @@ void BuildNoInternetNotice(GameObject* canvas, MainManager& mm) {
     GameObject* c = card->gameObject();
     c->SetActive(false);
     ui::Picture("icon", c, Sprite::Emoji("📡"), {130, 130}, {0, 220});
-    ui::Label("title", c, "No internet connection", 60, palette::ink, {860, 90}, {0, 105})->bold = true;
+    ui::OneLine(ui::Label("title", c, "No internet connection", 60, palette::ink, {860, 90}, {0, 105}))->bold = true;
     ui::Label("note", c, "Waiting for a connection...", 44, palette::softInk, {860, 70}, {0, 20});
     BuildCircle(c, {0, -150});
     mm.noInternetConnectionPanel = c;

@@ -64,7 +64,7 @@ SettingScript* BuildSettingsPanel(GameObject* canvas) {
     panel->SetActive(false);
     panel->AddComponent<ScaleAtStart>();
     auto* settings = panel->AddComponent<SettingScript>();
-    ui::Label("title", panel, "SETTINGS", 84, palette::ink, {700, 120}, {0, 440})->bold = true;
+    ui::OneLine(ui::Label("title", panel, "SETTINGS", 84, palette::ink, {700, 120}, {0, 440}))->bold = true;
 
     settings->spriteSoundOn = Sprite::Emoji("🔊");
     settings->spriteSoundOff = Sprite::Emoji("🔇");

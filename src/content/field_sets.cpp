@@ -14,9 +14,9 @@ using namespace engine;
 
 namespace {
 
-// A portrait play area of about 6.5 world units across, a little below the centre so the
-// level label and buttons above keep their room.
-constexpr float kFieldCentreY = -0.5f;
+// A portrait play area of about 6.5 world units across, a little above the centre: the
+// level label above needs less room than the hint and skip buttons below.
+constexpr float kFieldCentreY = 0.1f;
 constexpr float kPlateSize = 1.7f;
 constexpr float kMarkerSize = 1.95f;
 constexpr Vector2 kShadowOffset{0, -0.08f};

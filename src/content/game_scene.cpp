@@ -43,8 +43,9 @@ namespace smile {
 namespace {
 using namespace engine;
 
-// Seven world units either side of the centre: five rows of emojis with room for the HUD.
-constexpr float kOrthographicSize = 7;
+// World units either side of the centre: five rows of emojis with room for the HUD above
+// and the hint and skip buttons below.
+constexpr float kOrthographicSize = 7.5f;
 // The designed play area for CameraSize, which sets the size to GameWidth / √aspect:
 // on the 9:16 phone screen this gives kOrthographicSize.
 constexpr float kGameWidth = kOrthographicSize * 0.75f, kGameHeight = 2 * kOrthographicSize;

@@ -25,7 +25,7 @@ GameObject* BuildStarCounter(GameObject* canvas) {
     Image* pill = ui::Panel("starPanel", canvas, {250, 110}, {ui::kColumnHalfWidth - 155, -140}, palette::plate, 0.5f,
                             true, kTop);
     ui::Picture("star", pill->gameObject(), Sprite::Emoji("⭐"), {76, 76}, {-70, 0});
-    Text* count = ui::Label("starCount", pill->gameObject(), "0", 56, palette::ink, {150, 100}, {35, 0});
+    Text* count = ui::OneLine(ui::Label("starCount", pill->gameObject(), "0", 56, palette::ink, {140, 100}, {35, 0}));
     count->bold = true;
     count->gameObject()->AddComponent<StarCount>();
     return count->gameObject();
@@ -64,19 +64,21 @@ GameObject* BuildStatusCard(GameObject* canvas) {
     GameObject* c = card->gameObject();
     auto* status = c->AddComponent<StatusOld>();
     status->_curImageStatus = ui::Picture("titlePicture", c, Sprite::Emoji(kTitleEmojis[0]), {150, 150}, {-270, 55});
-    status->_curTextStatus = ui::Label("title", c, "Baby", 70, palette::ink, {450, 90}, {60, 85});
+    status->_curTextStatus = ui::OneLine(ui::Label("title", c, "Baby", 70, palette::ink, {450, 90}, {60, 85}));
     status->_curTextStatus->bold = true;
     ui::Label("caption", c, "IQ status", 46, palette::softInk, {450, 70}, {60, 10});
-    status->_curFillInd = ui::Bar("bar", c, {660, 56}, {0, -95}, palette::blue, palette::barTrack);
+    // The percentage beside the bar, not on it: a full bar's fill would run under it.
+    status->_curFillInd = ui::Bar("bar", c, {540, 56}, {-70, -95}, palette::blue, palette::barTrack);
     status->_curFillInd->SetFillAmount(0);
-    status->_curPerStatus = ui::Label("percent", c, "0%", 46, palette::ink, {200, 56}, {230, -95});
+    status->_curPerStatus = ui::Label("percent", c, "0%", 46, palette::ink, {130, 56}, {300, -95});
+    status->_curPerStatus->alignment = TextAnchor::MiddleRight;
     for (const char* e : kTitleEmojis) status->_emojiStatus.push_back(Sprite::Emoji(e));
     c->SetActive(false);
     return c;
 }
 
 void BuildHud(GameObject* canvas, MainManager& mm) {
-    Text* label = ui::Label("levelLabel", canvas, "", 84, palette::ink, {460, 130}, {0, -140}, kTop);
+    Text* label = ui::OneLine(ui::Label("levelLabel", canvas, "", 84, palette::ink, {460, 130}, {0, -140}, kTop));
     label->bold = true;
     mm.levelLabel = label->gameObject();
     BuildProgressBar(canvas, mm);

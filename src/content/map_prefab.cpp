@@ -14,7 +14,7 @@ namespace {
 using namespace engine;
 
 constexpr int kColumns = 4;
-constexpr float kColumnGap = 230, kRowGap = 188, kBottomRow = -590, kStopSize = 116;
+constexpr float kColumnGap = 230, kRowGap = 188, kBottomRow = -540, kStopSize = 116;
 
 // Stops snake upwards in rows of four, turning at each end like a board-game path.
 Vector2 StopPosition(int stop) {
@@ -67,14 +67,15 @@ MapScript* BuildMap(GameObject* canvas) {
     for (int s = 0; s < MapScript::kStops; ++s) BuildStop(map, "stop" + std::to_string(s), s, false);
     for (int s = 0; s < MapScript::kStops; ++s) BuildStop(map, "passed" + std::to_string(s), s, true);
 
-    ui::Label("title", map, "YOUR JOURNEY", 78, Color::white(), {1000, 120}, {0, -175}, {0.5f, 1})->bold = true;
+    ui::OneLine(ui::Label("title", map, "YOUR JOURNEY", 78, Color::white(), {1000, 110}, {0, -160}, {0.5f, 1}))->bold = true;
     GameObject* emojis = ui::Node("emojis", map, {1080, 1920});
     for (int k = 0; k < 7; ++k) ui::Picture("emoji" + std::to_string(k), emojis, Sprite{}, {92, 92}, EmojiPosition(k));
 
     // The reward's emoji, shown by the star arrow that a rewarding stop opens.
     Image* reward = ui::Picture("emojiStar", map, Sprite{}, {90, 90}, {0, -250}, {0.5f, 1});
     reward->gameObject()->SetActive(false);
-    Button* next = ui::BigButton("nextButton", map, "CONTINUE", palette::green, {560, 150}, {0, 190}, "", {0.5f, 0});
+    // Clear of the banner strip (150 high) under it.
+    Button* next = ui::BigButton("nextButton", map, "CONTINUE", palette::green, {560, 140}, {0, 250}, "", {0.5f, 0});
     next->onClick.Add({next, "NextLevelAfterMap"}, [] { MainManager::_instance->NextLevelAfterMap(); });
     next->gameObject()->SetActive(false);
 

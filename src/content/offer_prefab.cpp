@@ -18,8 +18,8 @@ SpecialLevel* BuildOfferPanel(GameObject* canvas, const std::string& name) {
     Image* card = ui::Panel("panel", root, {900, 1080}, {0, 60}, palette::plate);
     offer->panel = card;
     GameObject* c = card->gameObject();
-    ui::Label("title", c, "BONUS LEVEL", 84, palette::ink, {820, 110}, {0, 400})->bold = true;
-    ui::Label("note", c, "A special puzzle for a special player!", 44, palette::softInk, {820, 80}, {0, 310});
+    ui::OneLine(ui::Label("title", c, "BONUS LEVEL", 84, palette::ink, {820, 110}, {0, 410}))->bold = true;
+    ui::OneLine(ui::Label("note", c, "A special puzzle for a special player!", 44, palette::softInk, {820, 70}, {0, 300}));
     GameObject* preview = ui::Node("preview", c, {600, 420}, {0, 40});
     ui::Picture("emoji", preview, Sprite::Emoji("🎁"), {300, 300});
     offer->LevelPanels.push_back(preview);

@@ -12,8 +12,8 @@ using namespace engine;
 
 // The badges grow to five times their size, so what they carry is drawn at a fifth.
 constexpr float kBadgeGrowth = 5;
-constexpr float kBadge = 64;
-constexpr float kBadgeY = 610;  // above the status card
+constexpr float kBadge = 58;
+constexpr float kBadgeY = 540;  // above the status card, under the countdown plate's band
 
 GameObject* Hidden(GameObject* g) {
     g->SetActive(false);
@@ -25,7 +25,7 @@ GameObject* Badge(GameObject* canvas, const char* name, const char* emoji, Color
     disc->color = color;
     GameObject* g = disc->gameObject();
     ui::Picture("mark", g, Sprite::Emoji(emoji), {kBadge * 0.62f, kBadge * 0.62f});
-    Text* label = ui::Label("word", g, word, 90, Color::white(), {900, 130}, {0, -kBadge * 0.5f - 12});
+    Text* label = ui::OneLine(ui::Label("word", g, word, 90, Color::white(), {900, 130}, {0, -kBadge * 0.5f - 12}));
     label->bold = true;
     label->outline = true;
     label->transform()->SetLocalScale(Vector3::one() / kBadgeGrowth);

@@ -17,7 +17,7 @@ GameObject* BuildThankYou(GameObject* canvas) {
     dim->AddComponent<Image>()->color = palette::dim;
     Image* card = ui::Panel("card", dim, {860, 640}, {0, 60}, palette::plate);
     ui::Picture("heart", card->gameObject(), Sprite::Emoji("💖"), {170, 170}, {0, 170});
-    ui::Label("title", card->gameObject(), "Thank you!", 80, palette::ink, {780, 110}, {0, 20})->bold = true;
+    ui::OneLine(ui::Label("title", card->gameObject(), "Thank you!", 80, palette::ink, {780, 110}, {0, 20}))->bold = true;
     ui::Label("note", card->gameObject(), "We'll keep making it better.", 46, palette::softInk, {780, 90}, {0, -80});
     auto* thanks = dim->AddComponent<ThankYou>();
     Button* close = ui::BigButton("closeButton", card->gameObject(), "CONTINUE", palette::green, {480, 130}, {0, -210});
@@ -33,8 +33,8 @@ GameObject* BuildRatingPanel(GameObject* canvas) {
     panel->AddComponent<Image>()->color = palette::dim;
     Image* card = ui::Panel("card", panel, {900, 760}, {0, 60}, palette::plate);
     GameObject* c = card->gameObject();
-    ui::Label("title", c, "Enjoying the game?", 64, palette::ink, {680, 100}, {0, 260})->bold = true;
-    ui::Label("note", c, "Tap a star to rate it", 46, palette::softInk, {820, 80}, {0, 170});
+    ui::OneLine(ui::Label("title", c, "Enjoying the game?", 64, palette::ink, {680, 100}, {0, 260}))->bold = true;
+    ui::OneLine(ui::Label("note", c, "Tap a star to rate it", 46, palette::softInk, {820, 70}, {0, 170}));
 
     auto* tap = panel->AddComponent<TapStar>();
     for (int i = 0; i < 5; ++i) {

@@ -22,12 +22,12 @@ constexpr float kWorldFingerSize = 1.8f;  // before the finger's own scale
 constexpr float kWorldFingerScale = 0.6f;
 constexpr float kCanvasFingerSize = 150;
 
-// Tucked into the bottom corners of the layout's column, just above the 150-high banner
-// strip: the round plates of a five-row field leave that much room there, and no more.
+// Large round plates in the bottom corners of the layout's column, above the 150-high
+// banner strip and under the lowest row of a five-row field.
 constexpr Vector2 kBottom{0.5f, 0};
-constexpr float kButtonDiameter = 120;
-constexpr float kButtonInset = 68;
-constexpr float kButtonLift = 218;
+constexpr float kButtonDiameter = 160;
+constexpr float kButtonInset = 150;
+constexpr float kButtonLift = 245;
 
 // A pivot that puts the fingertip `offset` up and left of the origin, for a picture `size`
 // wide that is drawn at `scale`.
@@ -46,14 +46,12 @@ GameObject* WorldFinger(const std::string& name, GameObject* parent) {
     return g;
 }
 
-// A small caption inside a round button, under its icon (child 0), as child 1: above the
-// button it would run into the lowest row of plates.
-void Caption(GameObject* button, const std::string& text) {
-    GameObject* icon = button->GetChild(0);
-    icon->GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {kButtonDiameter * 0.44f, kButtonDiameter * 0.44f},
-                                               {0, kButtonDiameter * 0.12f});
-    ui::Label("caption", button, text, 26, palette::ink, {kButtonDiameter * 0.7f, 32}, {0, -kButtonDiameter * 0.27f})
-        ->bold = true;
+// A soft ring just inside the plate's edge, as child 1, so the button reads as a round
+// inset plate like the emoji slots.
+void Rim(GameObject* button) {
+    Sprite ring = Sprite::Shape(ShapeKind::Ring, {kButtonDiameter, kButtonDiameter});
+    ring.thickness = 0.07f;
+    ui::Picture("rim", button, ring, {kButtonDiameter - 14, kButtonDiameter - 14})->color = palette::barTrack;
 }
 
 }  // namespace
@@ -77,7 +75,7 @@ CanvasFingerGo* BuildCanvasFinger(GameObject* canvas) {
 GameObject* BuildHintButton(GameObject* canvas) {
     Button* button = ui::RoundIconButton("hintButton", canvas, "💡", kButtonDiameter,
                                          {kButtonInset - ui::kColumnHalfWidth, kButtonLift}, kBottom);
-    Caption(button->gameObject(), "HINT");
+    Rim(button->gameObject());
     button->onClick.Add({button, "TakeHint"}, [] { MainManager::_instance->TakeHint(); });
     button->gameObject()->SetActive(false);
     return button->gameObject();
@@ -87,9 +85,9 @@ GameObject* BuildSkipButton(GameObject* canvas) {
     Button* button = ui::RoundIconButton("skipButton", canvas, "⏭️", kButtonDiameter,
                                          {ui::kColumnHalfWidth - kButtonInset, kButtonLift}, kBottom);
     GameObject* g = button->gameObject();
-    Caption(g, "SKIP");
-    const float badge = kButtonDiameter * 0.4f;
-    Image* video = ui::Panel("videoBadge", g, {badge, badge}, {kButtonDiameter * 0.3f, kButtonDiameter * 0.3f},
+    Rim(g);
+    const float badge = kButtonDiameter * 0.36f;
+    Image* video = ui::Panel("videoBadge", g, {badge, badge}, {kButtonDiameter * 0.34f, kButtonDiameter * 0.34f},
                              palette::green, 0.5f, false);
     video->raycastTarget = false;  // a tap on the badge is a tap on the button
     ui::Picture("icon", video->gameObject(), Sprite::Emoji("🎬"), {badge * 0.62f, badge * 0.62f});

@@ -49,6 +49,13 @@ Text* Label(const std::string& name, GameObject* parent, const std::string& text
     return t;
 }
 
+Text* OneLine(Text* t, float minShare) {
+    t->wrap = false;
+    t->bestFit = true;
+    t->minFontSize = static_cast<int>(static_cast<float>(t->fontSize) * minShare);
+    return t;
+}
+
 Button* BigButton(const std::string& name, GameObject* parent, const std::string& label, Color color, Vector2 size,
                   Vector2 pos, const std::string& icon, Vector2 anchor) {
     Image* body = Panel(name, parent, size, pos, color, 0.5f, true, anchor);
@@ -56,8 +63,8 @@ Button* BigButton(const std::string& name, GameObject* parent, const std::string
     auto* button = g->AddComponent<Button>();
     button->targetGraphic = body;
     const float iconRoom = icon.empty() ? 0.f : size.y * 0.9f;
-    Label("label", g, label, static_cast<int>(size.y * 0.42f), Color::white(), {size.x - iconRoom - 40, size.y},
-          {iconRoom / 2, 0})->bold = true;
+    OneLine(Label("label", g, label, static_cast<int>(size.y * 0.42f), Color::white(), {size.x - iconRoom - 40, size.y},
+                  {iconRoom / 2, 0}))->bold = true;
     if (!icon.empty())
         Picture("icon", g, Sprite::Emoji(icon), {size.y * 0.62f, size.y * 0.62f}, {-size.x / 2 + iconRoom * 0.75f, 0});
     return button;

@@ -29,6 +29,9 @@ Image* Picture(const std::string& name, GameObject* parent, const Sprite& sprite
                Vector2 anchor = {0.5f, 0.5f});
 Text* Label(const std::string& name, GameObject* parent, const std::string& text, int fontSize, Color color,
             Vector2 size, Vector2 pos = {}, Vector2 anchor = {0.5f, 0.5f});
+// Keeps `t` on one line, shrinking it to fit its box, to no less than `minShare` of its size:
+// a title that wraps runs into what is under it.
+Text* OneLine(Text* t, float minShare = 0.6f);
 // A rounded button with a centred label; `icon` (an emoji) sits left of the label when given.
 Button* BigButton(const std::string& name, GameObject* parent, const std::string& label, Color color,
                   Vector2 size, Vector2 pos, const std::string& icon = "", Vector2 anchor = {0.5f, 0.5f});

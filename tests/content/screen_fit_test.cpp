@@ -11,11 +11,15 @@
 #include "ads/video_script.h"
 #include "game_flow/main_manager.h"
 #include "levels_line/level_manager.h"
+#include "levels_other/special_level.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/ui/canvas.h"
 #include "platform/render/ui/image.h"
 #include "platform/render/ui/rect_transform.h"
+#include "platform/render/ui/button.h"
+#include "platform/render/ui/text.h"
+#include "platform/sdk/simulated_publisher_sdk.h"
 #include "support/shipped_scene.h"
 
 using namespace engine;
@@ -48,6 +52,10 @@ struct Shape {
         const Vector2 nearest{std::clamp(d.centre.x, box.left, box.right), std::clamp(d.centre.y, box.bottom, box.top)};
         return Vector2::Distance(nearest, d.centre) < d.radius;
     }
+};
+
+struct Size {
+    int w, h;
 };
 
 std::ostream& operator<<(std::ostream& os, const Box& b) {
@@ -151,9 +159,6 @@ TEST_F(ScreenFitScreenshots, LargestLevelFitsEveryWindowShape) {
     ASSERT_TRUE(mm->hintButton->activeSelf());
     ASSERT_TRUE(mm->skipButton->activeSelf());
 
-    struct Size {
-        int w, h;
-    };
     for (const Size s : {Size{720, 1280}, Size{1080, 1920}, Size{600, 800}, Size{1280, 720}, Size{1080, 2340}}) {
         const std::string name = std::to_string(s.w) + "x" + std::to_string(s.h);
         SCOPED_TRACE(name);
@@ -165,8 +170,10 @@ TEST_F(ScreenFitScreenshots, LargestLevelFitsEveryWindowShape) {
         Box overBanner = screen;
         overBanner.bottom = kBannerStrip * mm->canvas->scaleFactor();
         const std::vector<Shape> hud = Hud();
+        const Shape countdown{"noTouchPlash", UiBox(*mm->noTouchPlash), false};
         for (int i = 0; i < field->childCount(); ++i) {
             const Disc d = PlateDisc(*field->GetChild(i));
+            EXPECT_FALSE(countdown.Covers(d)) << "the countdown plate " << countdown.box << " over " << field->GetChild(i)->name;
             const Box box{d.centre.x - d.radius, d.centre.y - d.radius, d.centre.x + d.radius, d.centre.y + d.radius};
             EXPECT_TRUE(box.Inside(overBanner)) << field->GetChild(i)->name << " " << box;
             for (const Shape& part : hud) EXPECT_FALSE(part.Covers(d)) << part.name << " " << part.box << " over " << field->GetChild(i)->name;
@@ -178,5 +185,132 @@ TEST_F(ScreenFitScreenshots, LargestLevelFitsEveryWindowShape) {
         EXPECT_GT(label.bottom, s.h * 0.85f) << "the level label stays at the top";
         for (const GameObject* part : PanelParts())
             EXPECT_TRUE(UiBox(*part).Inside(screen)) << part->path() << " " << UiBox(*part);
+    }
+}
+
+namespace {
+
+// Every panel of the game, one at a time, with the simulated ads of the window on top (the
+// banner, the cross-promotion tile, the idle countdown plate): the controls stay inside the
+// window and clear of the banner and the plate, and the texts fit their boxes on one line
+// where they must and never run into each other.
+class PanelFit : public ShippedScene {
+protected:
+    PanelFit() {
+        Sdks::UseSimulated(AdMode::Demo, "");
+        BuildScene();
+        Run(1.5f);  // ready, the first level dealt, the banner up
+        Sdks::SimulatedPublisher()->ShowCrossPromo();
+        Frame();
+    }
+    struct Panel {
+        std::string name;
+        std::vector<GameObject*> parts;  // shown together, as the flow shows them
+        bool crossPromo = false;
+    };
+    std::vector<Panel> Panels() const {
+        GameObject* canvas = mm->canvas->gameObject();
+        GameObject* rating = mm->ratingPanel.get();
+        return {
+            {"level", {mm->levelLabel.get(), mm->progressBar.get(), canvas->FindChild("starPanel"),
+                       canvas->FindChild("settingsButton"), mm->hintButton.get(), mm->skipButton.get()}},
+            {"win offer", {mm->status.get(), mm->greenWin.get(), mm->adNextButton.get(), mm->noThanksAd.get()}, true},
+            {"win next", {mm->status.get(), mm->greenWin.get(), mm->nextButton.get()}, true},
+            {"bonus win offer", {mm->status.get(), mm->greenWin.get(), mm->adNextButton2.get(), mm->noThanksAd.get()}, true},
+            {"fail", {mm->status.get(), mm->redFail.get(), mm->restartButton2.get()}, true},
+            {"bonus fail", {mm->status.get(), mm->redFail.get(), mm->restartButton.get(), mm->skipButtonFail.get()}, true},
+            {"map", {mm->map.get()}},
+            {"rating", {rating}},
+            {"thank you", {canvas->FindChild("thanksYou")}},
+            {"settings", {canvas->FindChild("settings")}},
+            {"bonus offer", {mm->specialLevelPanel->gameObject()}},
+            {"old bonus offer", {mm->specialLevelPanelOld->gameObject()}},
+            {"no internet", {mm->noInternetConnectionPanel.get()}},
+        };
+    }
+    // In screen pixels, bottom-left origin, of any UI object, shown or not.
+    static Box BoxOf(const GameObject& g) {
+        Vector3 c[4];
+        g.GetComponent<RectTransform>()->GetWorldCorners(c);
+        const Canvas* canvas = Canvas::RootOf(g);
+        const Vector2 a = canvas->CanvasToScreen(Vector2(c[0])), b = canvas->CanvasToScreen(Vector2(c[2]));
+        return {a.x, a.y, b.x, b.y};
+    }
+    Box LettersOf(const Text& t) const {
+        const Canvas* canvas = Canvas::RootOf(*t.gameObject());
+        const Rect r = t.LettersRect(*device, *canvas);
+        const Transform* m = t.transform();
+        const Vector2 a = canvas->CanvasToScreen(Vector2(m->TransformPoint({r.x, r.y, 0})));
+        const Vector2 b = canvas->CanvasToScreen(Vector2(m->TransformPoint({r.x + r.width, r.y + r.height, 0})));
+        return {a.x, a.y, b.x, b.y};
+    }
+    static bool Overlap(const Box& a, const Box& b) {
+        return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+    }
+    struct Found {
+        std::vector<std::pair<std::string, Box>> controls, texts;
+        std::vector<const Text*> textParts;
+    };
+    static void Collect(const GameObject& g, Found& out) {
+        if (!g.activeSelf()) return;
+        if (g.GetComponent<Button>()) out.controls.emplace_back(g.path(), BoxOf(g));
+        if (const auto* t = g.GetComponent<Text>(); t && !t->text.empty()) out.textParts.push_back(t);
+        for (const auto& child : g.children()) Collect(*child, out);
+    }
+    void Show(const Panel& p, bool shown) {
+        for (GameObject* g : p.parts) g->SetActive(shown);
+        // The longest texts they show.
+        mm->levelLabel->GetComponent<Text>()->text = "BONUS LEVEL";
+        mm->status->FindChild("title")->GetComponent<Text>()->text = "Fantastic";
+        mm->status->FindChild("percent")->GetComponent<Text>()->text = "100%";
+        mm->canvas->gameObject()->Find("starPanel/starCount")->GetComponent<Text>()->text = "9999";
+        // The badges stand grown, as the flow leaves them.
+        for (GameObject* badge : {mm->greenWin.get(), mm->redFail.get()})
+            badge->transform()->SetLocalScale(badge->activeSelf() ? Vector3{5, 5, 1} : Vector3::one());
+    }
+};
+
+}  // namespace
+
+TEST_F(PanelFit, ControlsClearOfTheBannerAndTextsApartInEveryWindow) {
+    GameObject* banner = world.Find("SimulatedAds/banner");
+    GameObject* promo = world.Find("SimulatedAds/crossPromo");
+    ASSERT_TRUE(banner && banner->activeInHierarchy());
+    ASSERT_TRUE(promo && promo->activeInHierarchy());
+    mm->hintButton->SetActive(true);
+    mm->skipButton->SetActive(true);
+    for (const Size s : {Size{540, 960}, Size{720, 1280}, Size{1080, 1920}, Size{600, 800}, Size{1280, 720}, Size{1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        device->Resize(s.w, s.h);
+        Run(0.1f);
+        const Box screen{0, 0, static_cast<float>(s.w), static_cast<float>(s.h)};
+        const Box strip = BoxOf(*banner);
+        const Box plate = BoxOf(*mm->noTouchPlash);
+        EXPECT_FALSE(Overlap(plate, strip));
+        for (const Panel& p : Panels()) {
+            SCOPED_TRACE(p.name);
+            Show(p, true);
+            Found found;
+            for (GameObject* g : p.parts) Collect(*g, found);
+            if (p.crossPromo) Collect(*promo, found);
+            found.textParts.push_back(mm->noTouchPlash->GetComponentInChildren<Text>(true));
+            for (const auto& [name, box] : found.controls) {
+                EXPECT_TRUE(box.Inside(screen)) << name << " " << box << " leaves the window";
+                EXPECT_FALSE(Overlap(box, strip)) << name << " " << box << " under the banner " << strip;
+                EXPECT_FALSE(Overlap(box, plate)) << name << " " << box << " under the countdown plate " << plate;
+            }
+            for (const Text* t : found.textParts) {
+                const Box letters = LettersOf(*t);
+                EXPECT_TRUE(letters.Inside(BoxOf(*t->gameObject()), 1)) << t->gameObject()->path() << " \"" << t->text
+                                                                         << "\" " << letters << " outgrows its box";
+                found.texts.emplace_back(t->gameObject()->path() + " \"" + t->text + "\"", letters);
+            }
+            for (std::size_t i = 0; i < found.texts.size(); ++i)
+                for (std::size_t j = i + 1; j < found.texts.size(); ++j)
+                    EXPECT_FALSE(Overlap(found.texts[i].second, found.texts[j].second))
+                        << found.texts[i].first << " " << found.texts[i].second << " runs into " << found.texts[j].first
+                        << " " << found.texts[j].second;
+            Show(p, false);
+        }
     }
 }

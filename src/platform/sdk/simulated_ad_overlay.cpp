@@ -107,8 +107,9 @@ SimulatedAdOverlay* SimulatedAdOverlay::Build() {
     auto* o = root->AddComponent<SimulatedAdOverlay>();
 
     GameObject* banner = Node("banner", root, {0, 0}, {1, 0}, {0.5f, 0}, {0, 150});
-    banner->AddComponent<Image>()->color = Color(0.16f, 0.16f, 0.22f, 0.96f);
-    Label("label", banner, "AD · simulated banner", 44, Color::white(), {1000, 150});
+    // Light and quiet, as a real banner at rest: the game stays what the eye goes to.
+    banner->AddComponent<Image>()->color = Color::FromBytes(234, 234, 240);
+    Label("label", banner, "AD · simulated banner", 44, Color::FromBytes(140, 140, 150), {1000, 150});
     o->banner_ = banner;
 
     GameObject* promo = Node("crossPromo", root, {0, 0}, {0, 0}, {0, 0}, {240, 240}, {30, 190});

@@ -23,20 +23,20 @@ TextStyle Text::StyleFor(float size, float scale, float rectWidth, Color letters
     style.color = {letters.r, letters.g, letters.b, 1};
     style.pixelSize = size * scale;
     style.bold = bold;
-    style.wrapWidth = std::max(0, static_cast<int>(std::lround(rectWidth * scale)));
+    style.wrapWidth = wrap ? std::max(0, static_cast<int>(std::lround(rectWidth * scale))) : 0;
     style.align = Column(alignment);
     return style;
 }
 
 float Text::FitSize(RenderDevice& device, Rect r, float scale) const {
-    if (fit_.text == text && fit_.fontSize == fontSize && fit_.bold == bold && fit_.width == r.width &&
-        fit_.height == r.height && fit_.scale == scale)
+    if (fit_.text == text && fit_.fontSize == fontSize && fit_.bold == bold && fit_.wrap == wrap &&
+        fit_.minFontSize == minFontSize && fit_.width == r.width && fit_.height == r.height && fit_.scale == scale)
         return fit_.size;
     auto fits = [&](int size) {
         const Texture* t = device.TextTexture(text, StyleFor(static_cast<float>(size), scale, r.width, color));
         return t && t->width <= r.width * scale + 0.5f && t->height <= r.height * scale + 0.5f;
     };
-    int lo = 1, hi = fontSize;
+    int lo = std::clamp(minFontSize, 1, fontSize), hi = fontSize;
     if (fits(hi)) {
         lo = hi;
     } else {
@@ -45,8 +45,21 @@ float Text::FitSize(RenderDevice& device, Rect r, float scale) const {
             if (fits(mid)) lo = mid; else hi = mid - 1;
         }
     }
-    fit_ = {text, fontSize, bold, r.width, r.height, scale, static_cast<float>(lo)};
+    fit_ = {text, fontSize, bold, wrap, minFontSize, r.width, r.height, scale, static_cast<float>(lo)};
     return fit_.size;
+}
+
+Rect Text::LettersRect(RenderDevice& device, const Canvas& canvas) const {
+    const RectTransform* rt = rectTransform();
+    if (!rt || text.empty() || fontSize <= 0) return {};
+    const Rect r = rt->rect();
+    const float scale = canvas.scaleFactor();
+    const float size = bestFit ? FitSize(device, r, scale) : static_cast<float>(fontSize);
+    const Texture* texture = device.TextTexture(text, StyleFor(size, scale, r.width, color));
+    if (!texture) return {};
+    const float w = texture->width / scale, h = texture->height / scale;
+    return {r.x + (r.width - w) * 0.5f * static_cast<float>(Column(alignment)),
+            r.y + (r.height - h) * 0.5f * static_cast<float>(2 - Row(alignment)), w, h};
 }
 
 void Text::DrawGraphic(RenderDevice& device, const Canvas& canvas, float alpha) const {
@@ -56,14 +69,13 @@ void Text::DrawGraphic(RenderDevice& device, const Canvas& canvas, float alpha) 
     const Rect r = rt->rect();
     const float scale = canvas.scaleFactor();
     const float size = bestFit ? FitSize(device, r, scale) : static_cast<float>(fontSize);
+    const Rect letters = LettersRect(device, canvas);
     // The letters' colour is baked into the texture (emoji keep theirs); the tint only
     // fades and dims, so a fade or a pressed look needs no new texture.
-    auto drawAt = [&](Color letters, Color tint, Vector2 offset) {
-        const Texture* texture = device.TextTexture(text, StyleFor(size, scale, r.width, letters));
+    auto drawAt = [&](Color ink, Color tint, Vector2 offset) {
+        const Texture* texture = device.TextTexture(text, StyleFor(size, scale, r.width, ink));
         if (!texture) return;
-        const float w = texture->width / scale, h = texture->height / scale;
-        const float x = r.x + (r.width - w) * 0.5f * static_cast<float>(Column(alignment)) + offset.x;
-        const float y = r.y + (r.height - h) * 0.5f * static_cast<float>(2 - Row(alignment)) + offset.y;
+        const float x = letters.x + offset.x, y = letters.y + offset.y, w = letters.width, h = letters.height;
         const Vector2 local[4] = {{x, y + h}, {x + w, y + h}, {x + w, y}, {x, y}};
         Vector2 corners[4];
         ToDevice(canvas, local, corners, 4);

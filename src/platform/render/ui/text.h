@@ -10,7 +10,8 @@ struct TextStyle;
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 // A UI text in the rounded game font (emoji fall back to the colour emoji font), wrapped
-// to its rect's width; `bestFit` shrinks it down to fit the rect.
+// to its rect's width unless `wrap` is off; `bestFit` shrinks it to fit the rect, down to
+// `minFontSize` at the smallest.
 class Text : public ComponentOf<Text, Graphic> {
 public:
     ENGINE_COMPONENT(Text)
@@ -20,12 +21,16 @@ public:
     bool bold = false;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool bestFit = false;
+    int minFontSize = 1;
+    bool wrap = true;
     bool outline = false;
     Color outlineColor = Color(0, 0, 0, 0.5f);
 
     void SetText(const std::string& t) { text = t; }
 
     void DrawGraphic(RenderDevice& device, const Canvas& canvas, float alpha) const override;
+    // The rect the letters take, in the same local units as rectTransform()->rect().
+    Rect LettersRect(RenderDevice& device, const Canvas& canvas) const;
 
 private:
     TextStyle StyleFor(float size, float scale, float rectWidth, Color letters) const;
@@ -38,6 +43,8 @@ private:
         std::string text;
         int fontSize = 0;
         bool bold = false;
+        bool wrap = true;
+        int minFontSize = 1;
         float width = 0, height = 0, scale = 0, size = 0;
     };
     mutable FitCache fit_;

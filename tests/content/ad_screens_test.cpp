@@ -40,13 +40,10 @@ protected:
     void Join(int va, int vb) { ShippedScene::Join('f', va, 's', vb); }
 };
 
-// The first simple level with three columns in the shipped content.
-constexpr int kFirstThreeColumnLevel = 30;
-
 }  // namespace
 
 TEST_F(AdScreenshots, ThreeColumnTutorial) {
-    StartAt(kFirstThreeColumnLevel);
+    StartAt(FirstShippedLevel(3, 3));  // the first three-column level
     ASSERT_TRUE(Level()->tutor3On);
     EXPECT_TRUE(Level()->tutorLine1 && Level()->tutorLine2);
     EXPECT_TRUE(mm->fingerOneLevel->activeSelf());

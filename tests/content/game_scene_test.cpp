@@ -38,9 +38,6 @@ protected:
     }
 };
 
-// The first simple level with three columns in the shipped content.
-constexpr int kFirstThreeColumnLevel = 30;
-
 }  // namespace
 
 TEST_F(GameSceneTest, FirstLevelTeachesWithTheFinger) {
@@ -54,7 +51,7 @@ TEST_F(GameSceneTest, FirstLevelTeachesWithTheFinger) {
 }
 
 TEST_F(GameSceneTest, ThreeColumnLevelMidPlay) {
-    StartAt(kFirstThreeColumnLevel);
+    StartAt(FirstShippedLevel(3, 3));  // the first three-column level
     ASSERT_TRUE(Level()->IsThreeColumns());
     Join('f', 0, 's', 0);
     Join('s', 0, 't', 0);

@@ -67,11 +67,7 @@ protected:
     ScreenFitScreenshots() { BuildScene(); }
 
     // The first simple level with five rows in three columns: the tallest and widest field.
-    int LargestLevel() const {
-        for (int i = 0; i < mm->levels->childCount(); ++i)
-            if (mm->levels->GetChild(i)->GetComponent<LevelManager>()->emojies3.size() == 5) return i;
-        return -1;
-    }
+    int LargestLevel() const { return FirstShippedLevel(3, 5); }
     // A player who knows three columns already, with a video ready and the skip earned, so
     // the whole HUD is up.
     LevelManager* StartWithFullHud(int savedLevel) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/content_loader.h"
 #include "content/scene.h"
 #include "game_flow/main_manager.h"
 #include "levels_line/level_manager.h"
@@ -33,6 +34,17 @@ protected:
         if (const char* dir = std::getenv("SMILE_TEST_SHOTS")) device->SaveScreenshot(std::string(dir) + "/" + name + ".png");
     }
     smile::LevelManager* Level() const { return mm->curLevelObj->GetComponent<smile::LevelManager>(); }
+    // The first pair level of the shipped list with that shape that a fresh save starting at
+    // its index plays as a simple level (every fifth slot is a bonus level); -1 when none.
+    static int FirstShippedLevel(std::size_t columns, std::size_t pairs) {
+        const auto lists = smile::ContentLoader::LoadLevels(SMILE_DATA_DIR "/levels.json", [](const std::string&) { return true; });
+        const auto& levels = lists.at("levels");
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            if (i % 5 != 4 && levels[i].type == "LevelManager" && levels[i].columns.size() == columns &&
+                levels[i].columns[0].size() == pairs)
+                return static_cast<int>(i);
+        return -1;
+    }
 
     // ---- touches ----
     engine::Vector2 ScreenOf(const engine::GameObject* g) const {

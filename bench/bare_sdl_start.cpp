@@ -1,8 +1,11 @@
 // The floor for start-up: a bare SDL program that does what the game's first frame needs
-// and nothing else — dummy video, software renderer, the emoji font, 200 emoji sprites,
-// one present. With a file argument it also writes the frame as PNG, as the game's
-// --screenshot does, so both sides of the comparison can pay for the encoder.
+// and nothing else — dummy video, software renderer, the emoji font, 200 emoji sprites
+// (20 glyphs, each squared and scaled once to the 43 px it is drawn at), one present.
+// With a file argument it also writes the frame as PNG, as the game's --screenshot does,
+// so both sides of the comparison can pay for the encoder.
 // With --window it opens a window and its renderer as the game's window does instead.
+// With --no-draw it stops once the renderer and the font are open: the floor for a start
+// that has not drawn yet.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
@@ -12,6 +15,8 @@
 #include <cstring>
 #include <vector>
 
+#include "scaled_glyph.h"
+
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
@@ -19,6 +24,21 @@ constexpr int kSprites = 200, kColumns = 10;
 constexpr int kSide = 43, kPitch = 46;  // pixels: the game's 0.45-unit emoji at 96 pixels a unit
 const char* const kEmoji[] = {"🐶", "🔒", "🐝", "🦴", "🔑", "🍯", "💡", "⭐", "🍎", "🚗",
                               "🐱", "🌙", "🔥", "🎁", "🍕", "⚽", "🎈", "🌵", "🐟", "👑"};
+
+struct Args {
+    bool windowed = false, draw = true;
+    const char* png = nullptr;
+};
+
+Args Parse(int argc, char** argv) {
+    Args a;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--window") == 0) a.windowed = true;
+        else if (std::strcmp(argv[i], "--no-draw") == 0) a.draw = false;
+        else a.png = argv[i];
+    }
+    return a;
+}
 
 int Fail(const char* what) {
     std::fprintf(stderr, "bare_sdl_start: %s: %s\n", what, SDL_GetError());
@@ -35,7 +55,8 @@ SDL_Renderer* OpenWindowRenderer(SDL_Window* window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool windowed = argc > 1 && std::strcmp(argv[1], "--window") == 0;
+    const Args args = Parse(argc, argv);
+    const bool windowed = args.windowed;
     if (!windowed) setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail("SDL_Init");
     if (TTF_Init() != 0) return Fail("TTF_Init");
@@ -56,23 +77,23 @@ int main(int argc, char** argv) {
 
     std::vector<SDL_Texture*> textures;
     for (const char* e : kEmoji) {
-        SDL_Surface* glyph = TTF_RenderUTF8_Blended(font, e, SDL_Color{255, 255, 255, 255});
-        if (!glyph) return Fail("glyph");
-        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, glyph);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        if (!args.draw) break;
+        SDL_Texture* t = ScaledGlyph(renderer, font, e, kSide);
+        if (!t) return Fail("glyph");
         textures.push_back(t);
-        SDL_FreeSurface(glyph);
     }
 
-    SDL_SetRenderDrawColor(renderer, 253, 234, 216, 255);
-    SDL_RenderClear(renderer);
-    for (int i = 0; i < kSprites; ++i) {
-        const SDL_Rect dst{(kWidth - kColumns * kPitch) / 2 + i % kColumns * kPitch, 20 + i / kColumns * kPitch, kSide, kSide};
-        SDL_RenderCopy(renderer, textures[static_cast<std::size_t>(i) % textures.size()], nullptr, &dst);
+    if (args.draw) {
+        SDL_SetRenderDrawColor(renderer, 253, 234, 216, 255);
+        SDL_RenderClear(renderer);
+        for (int i = 0; i < kSprites; ++i) {
+            const SDL_Rect dst{(kWidth - kColumns * kPitch) / 2 + i % kColumns * kPitch, 20 + i / kColumns * kPitch,
+                               kSide, kSide};
+            SDL_RenderCopy(renderer, textures[static_cast<std::size_t>(i) % textures.size()], nullptr, &dst);
+        }
+        SDL_RenderPresent(renderer);
     }
-    SDL_RenderPresent(renderer);
-    if (target && argc > 1 && IMG_SavePNG(target, argv[1]) != 0) return Fail("PNG");
+    if (target && args.png && IMG_SavePNG(target, args.png) != 0) return Fail("PNG");
 
     for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
     TTF_CloseFont(font);

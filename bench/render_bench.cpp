@@ -1,5 +1,6 @@
 // Frame cost of drawing to the headless software renderer at 540×960: our engine (world
-// update + render system + UI) against a bare SDL program drawing the same emoji textures.
+// update + render system + UI) against a bare SDL program drawing the same emoji, each
+// glyph scaled once to its drawn size.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
@@ -20,6 +21,7 @@
 #include "platform/render/ui/rect_transform.h"
 #include "platform/render/ui/text.h"
 #include "platform/time/time.h"
+#include "scaled_glyph.h"
 
 using namespace engine;
 
@@ -98,23 +100,19 @@ BENCHMARK(BM_EngineFrame)
     ->ArgNames({"spin", "text", "lines"})
     ->Unit(benchmark::kMillisecond);
 
-// The same 200 emoji with plain SDL calls: the floor our layer is measured against.
+// The same 200 emoji with plain SDL calls: the floor our layer is measured against. Each
+// glyph is scaled once to the size it is drawn at, as a careful SDL program would; turning,
+// the same small texture is drawn rotated.
 void BM_BareSdlFrame(benchmark::State& state) {
     const bool spinning = state.range(0) != 0;
     TTF_Init();
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     TTF_Font* font = TTF_OpenFont("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", 109);
-    std::vector<SDL_Texture*> textures;
-    for (const char* e : kEmoji) {
-        SDL_Surface* glyph = TTF_RenderUTF8_Blended(font, e, SDL_Color{255, 255, 255, 255});
-        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, glyph);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        textures.push_back(t);
-        SDL_FreeSurface(glyph);
-    }
     const float pixelsPerUnit = kHeight / 10.f, side = kCell * 0.9f * pixelsPerUnit;
+    const int pixels = static_cast<int>(side);  // the software renderer drops the fraction too
+    std::vector<SDL_Texture*> textures;
+    for (const char* e : kEmoji) textures.push_back(ScaledGlyph(renderer, font, e, pixels));
     double angle = 0;
     for (auto _ : state) {
         SDL_SetRenderDrawColor(renderer, 253, 234, 216, 255);
@@ -122,9 +120,11 @@ void BM_BareSdlFrame(benchmark::State& state) {
         angle += spinning ? 1.5 : 0;
         for (int i = 0; i < kSprites; ++i) {
             const SDL_FRect dst{kWidth / 2.f + ColumnX(i) * pixelsPerUnit - side / 2,
-                                kHeight / 2.f - RowY(i) * pixelsPerUnit - side / 2, side, side};
-            SDL_RenderCopyExF(renderer, textures[static_cast<std::size_t>(i % kEmojiKinds)], nullptr, &dst, angle,
-                              nullptr, SDL_FLIP_NONE);
+                                kHeight / 2.f - RowY(i) * pixelsPerUnit - side / 2, static_cast<float>(pixels),
+                                static_cast<float>(pixels)};
+            SDL_Texture* t = textures[static_cast<std::size_t>(i % kEmojiKinds)];
+            if (spinning) SDL_RenderCopyExF(renderer, t, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+            else SDL_RenderCopyF(renderer, t, nullptr, &dst);
         }
         SDL_RenderPresent(renderer);
     }

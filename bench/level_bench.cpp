@@ -19,12 +19,9 @@
 
 #include "bare_frame.h"
 #include "draw_recorder.h"
-#include "game_flow/main_manager.h"
 #include "level_session.h"
 #include "quiet_stderr.h"
 #include "levels_line/level_manager.h"
-#include "platform/core/game_object.h"
-#include "platform/render/particle_system.h"
 #include "platform/render/render_device.h"
 #include "platform/render/render_system.h"
 #include "platform/store/player_prefs.h"
@@ -52,13 +49,7 @@ std::unique_ptr<LevelSession> PlayBusiestLevel(RenderDevice& device, float lastS
     session->StartAt(kBusiestLevel);
     smile::LevelManager* level = session->Level();
     Check(level && level->IsThreeColumns() && session->Pairs() == 5, "the level is not 5+5+5");
-    const int last = session->Pairs() - 1;
-    for (int v = 0; v <= last; ++v) {
-        session->Join('f', v, 's', v);
-        if (v < last) session->Join('s', v, 't', v);
-    }
-    session->HoldBand('s', last, 't', last, lastShare);
-    if (lastShare >= 1) session->Release();
+    session->PlayLevel(lastShare);
     return session;
 }
 
@@ -68,15 +59,8 @@ void HoldLevel(RenderDevice& device, std::unique_ptr<LevelSession>& session) {
     Check(level->lines.size() == 9 && level->currentLine && !level->ended, "not nine lines and a held band");
 }
 
-int FireworkParticles(const LevelSession& session) {
-    int count = 0;
-    for (const auto& child : session.Manager()->fier->children())
-        if (const auto* p = child->GetComponent<ParticleSystem>()) count += p->particleCount();
-    return count;
-}
-
 bool WinPanelWithFireworks(const LevelSession& session) {
-    return session.Manager()->greenWin->activeSelf() && FireworkParticles(session) > 0;
+    return session.WinPanelShown() && session.FireworkParticles() > 0;
 }
 
 // Played up to the first frame of the win panel with fireworks in the air.
@@ -134,7 +118,7 @@ void BM_WinFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
         Draw(system, *device, *session);
-        particles += FireworkParticles(*session);
+        particles += session->FireworkParticles();
         ++frames;
     }
     state.counters["particles"] = particles / frames;

@@ -1,6 +1,8 @@
 #include "level_session.h"
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 #include <vector>
 
 #include "content/scene.h"
@@ -10,7 +12,9 @@
 #include "platform/core/statics.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/render_device.h"
+#include "platform/render/render_system.h"
 #include "platform/render/screen.h"
 #include "platform/sdk/sdks.h"
 #include "platform/store/memory_prefs_store.h"
@@ -24,7 +28,7 @@ namespace {
 constexpr int kDragSteps = 12;
 }
 
-LevelSession::LevelSession(RenderDevice& device) {
+LevelSession::LevelSession(RenderDevice& device) : device_(device) {
     Statics::ResetAll();
     Input::Reset();
     PlayerPrefs::UseStore(std::make_unique<MemoryPrefsStore>());
@@ -53,6 +57,19 @@ void LevelSession::StartAt(int savedLevel) {
     Run(0.5f);
     mediation_->Fire(mediation_->onRewardedVideoAdAvailableEvent, AdInfo{});
     Run(0.1f);
+}
+
+void LevelSession::Frame() {
+    if (!drawer_) return world_.Step(kFrame);
+    const auto start = std::chrono::steady_clock::now();
+    world_.Step(kFrame);
+    drawer_->RenderFrame(device_, world_);
+    onFrame_(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+void LevelSession::DrawFrames(RenderSystem& system, std::function<void(double ms)> onFrame) {
+    drawer_ = &system;
+    onFrame_ = std::move(onFrame);
 }
 
 void LevelSession::Run(float seconds) {
@@ -104,4 +121,26 @@ void LevelSession::HoldBand(char a, int va, char b, int vb, float share) {
 void LevelSession::Release() {
     Input::PointerUp(0, held_);
     Run(0.1f);
+}
+
+void LevelSession::PlayLevel(float lastShare) {
+    const bool three = Level()->IsThreeColumns();
+    const int last = Pairs() - 1;
+    for (int v = 0; v <= last; ++v) {
+        if (v == last && !three) break;
+        Join('f', v, 's', v);
+        if (v < last && three) Join('s', v, 't', v);
+    }
+    if (three) HoldBand('s', last, 't', last, lastShare);
+    else HoldBand('f', last, 's', last, lastShare);
+    if (lastShare >= 1) Release();
+}
+
+bool LevelSession::WinPanelShown() const { return mm_->greenWin->activeSelf(); }
+
+int LevelSession::FireworkParticles() const {
+    int count = 0;
+    for (const auto& child : mm_->fier->children())
+        if (const auto* p = child->GetComponent<ParticleSystem>()) count += p->particleCount();
+    return count;
 }

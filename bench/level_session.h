@@ -2,6 +2,7 @@
 // A fresh headless launch of the whole game for a benchmark: the scene from data/, an
 // in-memory save, scripted SDKs, a fixed seed; the game started at a saved level and played
 // through real touches (drags from slot to slot), as a finger would.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 namespace engine {
 class GameObject;
 class RenderDevice;
+class RenderSystem;
 class ScriptedMediationSdk;
 class ScriptedPublisherSdk;
 }  // namespace engine
@@ -30,7 +32,9 @@ public:
 
     // The publisher reports ready and the game opens on the level after `savedLevel`.
     void StartAt(int savedLevel);
-    void Frame() { world_.Step(kFrame); }
+    void Frame();
+    // From now on every frame is drawn too, and its time (update and draw) goes to onFrame.
+    void DrawFrames(engine::RenderSystem& system, std::function<void(double ms)> onFrame);
     void Run(float seconds);
 
     smile::LevelManager* Level() const;
@@ -44,11 +48,20 @@ public:
     // column b and is still held: the line follows the finger.
     void HoldBand(char a, int va, char b, int vb, float share);
     void Release();
+    // Every pair of the level joined in order, the last line held at `lastShare` of its way
+    // (1: placed, and the level judged).
+    void PlayLevel(float lastShare);
+
+    bool WinPanelShown() const;
+    int FireworkParticles() const;
 
 private:
     engine::GameObject* SlotOf(char column, int v) const;
     engine::Vector2 ScreenOf(const engine::GameObject* slot) const;
 
+    engine::RenderDevice& device_;
+    engine::RenderSystem* drawer_ = nullptr;
+    std::function<void(double ms)> onFrame_;
     engine::World world_;
     smile::MainManager* mm_ = nullptr;
     engine::ScriptedPublisherSdk* publisher_ = nullptr;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/screen_point.h"
+#include "app/screen_rect.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
@@ -37,6 +38,11 @@ json ObjectDump::Describe(const GameObject& object, bool includeInactive) const 
     if (auto p = ScreenPoint::Of(object)) {
         const Vector2 topLeft = Screen::ToTopLeft(*p) / pixelRatio_;
         out["screen"] = json::array({Tidy(topLeft.x), Tidy(topLeft.y)});
+    }
+    if (auto r = ScreenRect::Of(object)) {
+        // Top-left origin like "screen": the rect's top edge is its bottom-left origin's y + height.
+        const Vector2 topLeft = Screen::ToTopLeft({r->x, r->y + r->height}) / pixelRatio_;
+        out["rect"] = json::array({Tidy(topLeft.x), Tidy(topLeft.y), Tidy(r->width / pixelRatio_), Tidy(r->height / pixelRatio_)});
     }
     AddLooks(object, out);
     json components = json::array();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/interactable_look.h"
 #include "content/palette.h"
 #include "content/ui_kit.h"
 #include "game_flow/tap_star.h"
@@ -31,23 +32,29 @@ GameObject* BuildRatingPanel(GameObject* canvas) {
     GameObject* panel = ui::FullScreen("ratingPanel", canvas);
     panel->SetActive(false);  // wired before anything wakes
     panel->AddComponent<Image>()->color = palette::dim;
-    Image* card = ui::Panel("card", panel, {900, 760}, {0, 60}, palette::plate);
+    Image* card = ui::Panel("card", panel, {900, 650}, {0, 60}, palette::plate);
     GameObject* c = card->gameObject();
-    ui::OneLine(ui::Label("title", c, "Enjoying the game?", 64, palette::ink, {680, 100}, {0, 260}))->bold = true;
-    ui::OneLine(ui::Label("note", c, "Tap a star to rate it", 46, palette::softInk, {820, 70}, {0, 170}));
+    ui::OneLine(ui::Label("title", c, "Enjoying the game?", 64, palette::ink, {680, 100}, {0, 205}))->bold = true;
+    ui::OneLine(ui::Label("note", c, "Tap a star to rate it", 46, palette::softInk, {820, 70}, {0, 115}));
 
     auto* tap = panel->AddComponent<TapStar>();
     for (int i = 0; i < 5; ++i) {
-        const Vector2 at{(static_cast<float>(i) - 2) * 160, 30};
-        Button* star = ui::RoundIconButton("star" + std::to_string(i + 1), c, "", 140, at, {0.5f, 0.5f});
-        star->gameObject()->GetComponent<Image>()->color = palette::barTrack;
-        // Child 0 is the filled picture the rating lights up.
-        GameObject* filled = ui::Picture("filled", star->gameObject(), Sprite::Emoji("⭐"), {110, 110})->gameObject();
-        filled->SetActive(false);
-        star->onClick.Add({tap, "Tap"}, [tap, i] { tap->Tap(i + 1); });
+        // An outline star; child 0, the same star filled, lights up with the rating.
+        Sprite outline = Sprite::Shape(ShapeKind::StarOutline, {1, 1});
+        outline.thickness = 0.06f;
+        Image* star = ui::Picture("star" + std::to_string(i + 1), c, outline, {150, 150},
+                                  {(static_cast<float>(i) - 2) * 160, -25});
+        star->color = palette::gold;
+        star->raycastTarget = true;  // the whole square takes the tap, not just the thin outline
+        Image* filled = ui::Picture("filled", star->gameObject(), Sprite::Shape(ShapeKind::Star, {1, 1}), {150, 150});
+        filled->color = palette::gold;
+        filled->gameObject()->SetActive(false);
+        auto* button = star->gameObject()->AddComponent<Button>();
+        button->onClick.Add({tap, "Tap"}, [tap, i] { tap->Tap(i + 1); });
         tap->stars[static_cast<std::size_t>(i)] = star->gameObject();
     }
-    Button* rate = ui::BigButton("RateButton", c, "RATE", palette::green, {480, 130}, {0, -150});
+    Button* rate = ui::BigButton("RateButton", c, "RATE", palette::green, {480, 130}, {0, -205});
+    rate->gameObject()->AddComponent<InteractableLook>()->enabledColor = palette::green;
     rate->onClick.Add({tap, "RateMe"}, [tap] { tap->RateMe(); });
     tap->RateButton = rate->gameObject();
     Button* close = ui::RoundIconButton("closeButton", c, "✖️", 100, {-70, -70}, {1, 1});

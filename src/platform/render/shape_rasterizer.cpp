@@ -93,6 +93,10 @@ struct Field {
             }
             case ShapeKind::Star:
             case ShapeKind::Heart: return edge(Polygon(p, polygon));
+            case ShapeKind::StarOutline: {
+                const float d = Polygon(p, polygon);
+                return edge(std::max(d, -(d + std::clamp(params.thickness, 0.f, 0.5f) * shortSide)));
+            }
             case ShapeKind::SoftShadow: {
                 // Fades from nothing at the border to full 2·blur inside it.
                 const float blur = std::max(1.f, std::clamp(params.thickness, 0.f, 0.25f) * shortSide);
@@ -129,7 +133,7 @@ SurfacePtr ShapeRasterizer::Rasterize(const ShapeParams& params, int shortSide) 
     SurfacePtr surface = NewRgbaSurface(w, h);
     if (!surface) return nullptr;
     Field field{params, static_cast<float>(w), static_cast<float>(h), {}};
-    if (params.kind == ShapeKind::Star) field.polygon = StarPoints(field.w, field.h);
+    if (params.kind == ShapeKind::Star || params.kind == ShapeKind::StarOutline) field.polygon = StarPoints(field.w, field.h);
     if (params.kind == ShapeKind::Heart) field.polygon = HeartPoints(field.w, field.h);
     for (int y = 0; y < h; ++y) {
         auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;

@@ -13,6 +13,7 @@ const char* ShapeName(ShapeKind kind) {
         case ShapeKind::Ring: return "Ring";
         case ShapeKind::Star: return "Star";
         case ShapeKind::Heart: return "Heart";
+        case ShapeKind::StarOutline: return "StarOutline";
         case ShapeKind::SoftShadow: return "SoftShadow";
     }
     return "None";

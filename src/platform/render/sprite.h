@@ -14,6 +14,7 @@ enum class ShapeKind {
     Circle,
     Ring,          // `thickness` as a fraction of the radius
     Star,          // five points
+    StarOutline,   // the star's outline, `thickness` as a fraction of the short side
     Heart,
     SoftShadow,    // blurred rounded rectangle filling the sprite, for panel shadows (`thickness` = blur)
 };

@@ -3,6 +3,7 @@
 #include "content/burst_on_show.h"
 #include "content/palette.h"
 #include "content/ui_kit.h"
+#include "game_flow/level_progress.h"
 #include "game_flow/main_manager.h"
 #include "game_flow/pool_stars_ui.h"
 #include "game_flow/star_count.h"
@@ -51,9 +52,9 @@ PoolStarsUI* BuildStarPool(GameObject* canvas, GameObject* counter, GameObject* 
 void BuildProgressBar(GameObject* canvas, MainManager& mm) {
     Image* fill = ui::Bar("progressBar", canvas, {500, 30}, {0, -260}, palette::blue, Color(1, 1, 1, 0.7f), kTop);
     GameObject* bar = fill->gameObject()->parent();
-    // The level's progress through its five-level stop on the map.
-    fill->SetFillAmount(0.2f);
+    fill->SetFillAmount(0);
     bar->SetActive(false);
+    bar->AddComponent<LevelProgress>()->fill = fill;
     mm.progressBar = bar;
 }
 

@@ -67,3 +67,22 @@ TEST_F(PlayerExperienceTest, DumpGivesTheRectOfEveryObjectWithASize) {
     EXPECT_LT(label[1].get<double>(), 100) << "the title at the top: y grows downwards";
     EXPECT_FALSE(Get(*p, "Levels")["object"].contains("rect")) << "an empty holder has no size";
 }
+
+TEST_F(PlayerExperienceTest, ProgressBarFillsWithTheLinesOfTheLevel) {
+    auto p = Launch("nofill");
+    const char* fill = "Canvas/progressBar/fill";
+    ASSERT_TRUE(Active(*p, "Canvas/progressBar"));
+    EXPECT_EQ(Get(*p, fill)["object"]["fillAmount"], 0) << "nothing joined yet";
+    // Level 2 has no tutorial: two of its three lines, the second one wrong.
+    Solve(*p, 0);
+    Step(*p, 3);
+    Tap(*p, "Canvas/nextButton");
+    Step(*p, 1);
+    ASSERT_EQ(Pairs(1), 3);
+    Join(*p, 1, 0);
+    Step(*p, 1);
+    EXPECT_NEAR(Get(*p, fill)["object"]["fillAmount"].get<double>(), 1.0 / 3, 0.01);
+    Join(*p, 1, 1, false);
+    Step(*p, 1);
+    EXPECT_NEAR(Get(*p, fill)["object"]["fillAmount"].get<double>(), 2.0 / 3, 0.01);
+}

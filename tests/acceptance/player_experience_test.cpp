@@ -86,3 +86,17 @@ TEST_F(PlayerExperienceTest, ProgressBarFillsWithTheLinesOfTheLevel) {
     Step(*p, 1);
     EXPECT_NEAR(Get(*p, fill)["object"]["fillAmount"].get<double>(), 2.0 / 3, 0.01);
 }
+
+TEST_F(PlayerExperienceTest, MoreGamesTileOpensThePublishersPage) {
+    auto p = Launch("nofill");
+    Solve(*p, 0);
+    Step(*p, 3);
+    ASSERT_TRUE(Active(*p, "SimulatedAds/crossPromo")) << "the win panel brings the publisher's tile";
+    EXPECT_EQ(Get(*p, "SimulatedAds/crossPromo")["object"]["interactable"], true);
+    Tap(*p, "SimulatedAds/crossPromo");
+    Step(*p, 0.1);
+    EXPECT_TRUE(Logged("Publisher SDK: more games page (simulated)"));
+    EXPECT_TRUE(Active(*p, "SimulatedAds/notice"));
+    EXPECT_EQ(Text(*p, "SimulatedAds/notice/text"), "more games page (simulated)");
+    EXPECT_TRUE(Active(*p, "Canvas/nextButton")) << "the win panel waits underneath";
+}

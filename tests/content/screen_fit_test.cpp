@@ -290,6 +290,11 @@ TEST_F(PanelFit, ControlsClearOfTheBannerAndTextsApartInEveryWindow) {
             for (GameObject* g : p.parts) Collect(*g, found);
             if (p.crossPromo) Collect(*promo, found);
             found.textParts.push_back(mm->noTouchPlash->GetComponentInChildren<Text>(true));
+            for (std::size_t i = 0; i < found.controls.size(); ++i)
+                for (std::size_t j = i + 1; j < found.controls.size(); ++j)
+                    EXPECT_FALSE(Overlap(found.controls[i].second, found.controls[j].second))
+                        << found.controls[i].first << " " << found.controls[i].second << " runs into "
+                        << found.controls[j].first << " " << found.controls[j].second;
             for (const auto& [name, box] : found.controls) {
                 EXPECT_TRUE(box.Inside(screen)) << name << " " << box << " leaves the window";
                 EXPECT_FALSE(Overlap(box, strip)) << name << " " << box << " under the banner " << strip;

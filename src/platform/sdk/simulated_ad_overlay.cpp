@@ -112,9 +112,13 @@ SimulatedAdOverlay* SimulatedAdOverlay::Build() {
     Label("label", banner, "AD · simulated banner", 44, Color::FromBytes(140, 140, 150), {1000, 150});
     o->banner_ = banner;
 
-    GameObject* promo = Node("crossPromo", root, {0, 0}, {0, 0}, {0, 0}, {240, 240}, {30, 190});
-    Panel(promo, Color::white(), 0.2f)->raycastTarget = false;  // a picture only; presses reach the game
-    Label("label", promo, "🎮\nMore games", 36, kInk, {220, 220});
+    // In the bottom-left corner, between the banner and the panels' lowest buttons.
+    GameObject* promo = Node("crossPromo", root, {0, 0}, {0, 0}, {0, 0}, {200, 200}, {24, 170});
+    Panel(promo, Color::white(), 0.2f);
+    promo->AddComponent<Button>()->onClick.Add({promo, "OpenCrossPromo"}, [] {
+        if (auto* publisher = Sdks::SimulatedPublisher()) publisher->OpenCrossPromo();
+    });
+    Label("label", promo, "🎮\nMore games", 36, kInk, {180, 180});
     o->crossPromo_ = promo;
 
     GameObject* notice = Node("notice", root, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {960, 170}, {0, -60});

@@ -63,6 +63,8 @@ void SimulatedPublisherSdk::ShowCrossPromo() {
 
 void SimulatedPublisherSdk::HideCrossPromo() { crossPromoVisible_ = false; }
 
+void SimulatedPublisherSdk::OpenCrossPromo() { ShowNotice("more games page (simulated)"); }
+
 void SimulatedPublisherSdk::ShowNotice(std::string text) {
     Log::Info("Publisher SDK: " + text);
     notice_ = std::move(text);

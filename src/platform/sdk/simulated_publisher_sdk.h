@@ -42,6 +42,8 @@ public:
     void ShowCrossPromo() override;
     void HideCrossPromo() override;
     bool crossPromoVisible() const { return crossPromoVisible_; }
+    // A tap on the cross-promotion tile: the publisher's page of its other games.
+    void OpenCrossPromo();
 
     // On by default so QA can reach the game's data-settings entry.
     bool trackingAuthorizationRequired = true;

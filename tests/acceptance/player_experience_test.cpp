@@ -100,3 +100,22 @@ TEST_F(PlayerExperienceTest, MoreGamesTileOpensThePublishersPage) {
     EXPECT_EQ(Text(*p, "SimulatedAds/notice/text"), "more games page (simulated)");
     EXPECT_TRUE(Active(*p, "Canvas/nextButton")) << "the win panel waits underneath";
 }
+
+TEST_F(PlayerExperienceTest, InterstitialCountsAClickOnlyOnItsCallToActionAfterHalfASecond) {
+    auto p = Launch("demo");
+    const char* card = "SimulatedAds/interstitial/card";
+    const std::string cta = std::string(card) + "/callToAction";
+    // Idle: the countdown runs out and the interstitial opens.
+    for (int i = 0; i < 150 && !Active(*p, card); ++i) Step(*p, 0.1);
+    ASSERT_TRUE(Active(*p, card));
+    Tap(*p, card);  // the player's next tap, meant for the game, lands as the ad opens
+    Tap(*p, cta);
+    EXPECT_FALSE(Logged("InterstitialAdClickedEvent")) << "no touch counts in the ad's first half second";
+    Step(*p, 0.5);
+    Tap(*p, card);
+    Step(*p, 0.1);
+    EXPECT_FALSE(Logged("InterstitialAdClickedEvent")) << "the picture is not the call to action";
+    Tap(*p, cta);
+    Step(*p, 0.1);
+    EXPECT_TRUE(Logged("InterstitialAdClickedEvent"));
+}

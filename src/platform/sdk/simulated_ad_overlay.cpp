@@ -129,9 +129,6 @@ SimulatedAdOverlay* SimulatedAdOverlay::Build() {
     GameObject* inter = FullScreen("interstitial", root, kDim);
     GameObject* card = Node("card", inter, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 1300});
     Panel(card, Color::FromBytes(255, 214, 102), 0.08f);
-    card->AddComponent<Button>()->onClick.Add({card, "ClickAd"}, [] {
-        if (auto* ads = Sdks::SimulatedAds()) ads->ClickAd();
-    });
     Label("title", card, "Interstitial ad", 90, kInk, {820, 160}, {0, 300});
     Label("subtitle", card, "simulated: no real ad network", 44, kInk, {820, 100}, {0, 160});
     // A picture fills the card's middle, as a real ad's would.
@@ -139,7 +136,14 @@ SimulatedAdOverlay* SimulatedAdOverlay::Build() {
     GameObject* tag = Node("tag", card, {0, 1}, {0, 1}, {0, 1}, {120, 70}, {40, -40});
     Panel(tag, kInk, 0.4f)->raycastTarget = false;
     Label("label", tag, "AD", 40, Color::white(), {120, 70});
-    o->countdownText_ = Label("countdown", card, "", 64, kInk, {820, 120}, {0, -400});
+    o->countdownText_ = Label("countdown", card, "", 64, kInk, {820, 120}, {0, -300});
+    // Only the call to action counts as a click on the ad.
+    GameObject* cta = Node("callToAction", card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {560, 150}, {0, -480});
+    Panel(cta, Color::FromBytes(23, 195, 51), 0.5f);
+    cta->AddComponent<Button>()->onClick.Add({cta, "ClickAd"}, [] {
+        if (auto* ads = Sdks::SimulatedAds()) ads->ClickAd();
+    });
+    Label("label", cta, "INSTALL", 60, Color::white(), {500, 140});
     o->interstitialClose_ = CloseButton(inter);
     o->interstitial_ = inter;
 

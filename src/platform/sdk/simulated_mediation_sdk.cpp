@@ -145,8 +145,12 @@ float SimulatedMediationSdk::secondsLeft() const {
     return 0;
 }
 
+bool SimulatedMediationSdk::takesTouches() const {
+    return screen_ != Screen::None && Time::unscaledTime() - screenOpenedAt_ >= TouchGuard;
+}
+
 bool SimulatedMediationSdk::CloseAd() {
-    if (screen_ == Screen::None || (screen_ == Screen::Interstitial && secondsLeft() > 0)) return false;
+    if (!takesTouches() || (screen_ == Screen::Interstitial && secondsLeft() > 0)) return false;
     if (screen_ == Screen::Interstitial) {
         queue_.Raise(onInterstitialAdClosedEvent, Info("interstitial"));
     } else {
@@ -158,6 +162,7 @@ bool SimulatedMediationSdk::CloseAd() {
 }
 
 void SimulatedMediationSdk::ClickAd() {
+    if (!takesTouches()) return;
     if (screen_ == Screen::Interstitial) queue_.Raise(onInterstitialAdClickedEvent, Info("interstitial"));
     if (screen_ == Screen::RewardedVideo) queue_.Raise(onRewardedVideoAdClickedEvent, placement_, Info("rewarded_video"));
 }

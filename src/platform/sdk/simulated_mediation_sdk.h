@@ -20,6 +20,9 @@ public:
     static constexpr float InterstitialCloseDelay = 3;  // seconds before its close button works
     static constexpr float RewardedVideoLength = 5;     // seconds of video before it pays
     static constexpr float DemoLoadTime = 1;            // a demo network's fill time
+    // An ad on screen ignores touches this long: a tap meant for the game that lands as it
+    // opens is no click (ad networks ask the same of real ads).
+    static constexpr float TouchGuard = 0.5f;
 
     enum class Screen { None, Interstitial, RewardedVideo };
 
@@ -45,11 +48,13 @@ public:
     Screen screen() const { return screen_; }
     // Seconds until the interstitial can be closed, or until the video pays; 0 after.
     float secondsLeft() const;
+    // Whether the ad on screen takes touches yet.
+    bool takesTouches() const;
     bool rewardEarned() const { return rewardEarned_; }
     // The player's close button: an interstitial only after its countdown; a video at any
     // time, paying nothing when closed before its end. Returns whether it closed.
     bool CloseAd();
-    // The player tapped the ad.
+    // The player tapped the ad's call to action.
     void ClickAd();
 
 private:

@@ -3,7 +3,9 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <memory>
 
+#include "app/drag_level_player.h"
 #include "app/line_level_player.h"
 #include "app/screen_point.h"
 #include "content/content_loader.h"
@@ -11,6 +13,7 @@
 #include "game_flow/map_script.h"
 #include "game_flow/tap_star.h"
 #include "levels_line/level_manager.h"
+#include "levels_other/drag_slot_level.h"
 #include "levels_other/special_level.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -62,6 +65,12 @@ std::string ComponentNames(const GameObject& g) {
     return names;
 }
 
+// The player of a level that is not a line level; null for a type the bot cannot play.
+std::unique_ptr<ILevelPlayer> PlayerFor(const GameObject& level) {
+    if (const auto* drag = level.GetComponent<DragSlotLevel>()) return std::make_unique<DragLevelPlayer>(*drag);
+    return nullptr;
+}
+
 Vector2 ToScreen(Vector3 world) { return Vector2(Camera::main()->WorldToScreenPoint(world)); }
 
 double PeakMegabytes() {
@@ -111,7 +120,8 @@ void AutoplayBot::WatchLevel(MainManager& mm) {
     GameObject* level = mm.curLevelObj;
     if (!Shown(level)) return;
     auto* lines = level->GetComponent<LevelManager>();
-    if (!lines) {
+    const std::unique_ptr<ILevelPlayer> other = lines ? nullptr : PlayerFor(*level);
+    if (!lines && !other) {
         Fault("no player for the level " + level->path() + " (" + ComponentNames(*level) +
               "); every level type needs one in the autoplay bot");
         return;
@@ -121,14 +131,14 @@ void AutoplayBot::WatchLevel(MainManager& mm) {
         level_ = key;
         StartedLevel(*level);
     }
-    if (!lines->ended) {
+    if (!(lines ? lines->ended : other->Ended())) {
         if (judged_) ++attempt_;  // the failed level was dealt again
         judged_ = false;
         return;
     }
     if (judged_) return;
     judged_ = true;
-    Judged(LineLevelPlayer::AllLinesRight(*lines));
+    Judged(lines ? LineLevelPlayer::AllLinesRight(*lines) : other->Won());
 }
 
 void AutoplayBot::StartedLevel(const GameObject& level) {
@@ -139,6 +149,7 @@ void AutoplayBot::StartedLevel(const GameObject& level) {
     judged_ = false;
     outcome_ = Outcome::None;
     skipTried_ = hintTried_ = false;
+    wrongMoves_ = 0;
     Log::Info("autoplay: level " + std::to_string(levelsStarted_) + " started: " + level.path());
 }
 
@@ -184,12 +195,15 @@ void AutoplayBot::WatchProgress(MainManager* mm) {
 std::string AutoplayBot::Signature(MainManager* mm) const {
     std::string s = std::to_string(tally_.won) + "/" + std::to_string(tally_.failed) + "/" +
                     std::to_string(levelsStarted_);
-    if (mm && Shown(mm->curLevelObj))
+    if (mm && Shown(mm->curLevelObj)) {
         if (const auto* lines = mm->curLevelObj->GetComponent<LevelManager>()) {
             s += " lines " + std::to_string(lines->lines.size()) + (lines->ended ? " ended" : "");
             if (const GameObject* selected = lines->currentSmile1) s += " selected " + selected->name;
             if (lines->currentLine) s += " band";
+        } else if (const auto other = PlayerFor(*mm->curLevelObj)) {
+            s += " " + other->Signature();
         }
+    }
     std::function<void(const GameObject&)> visit = [&](const GameObject& g) {
         if (!g.activeSelf()) return;
         if (const auto* button = g.GetComponent<Button>()) s += "|" + g.name + (button->IsInteractable() ? "+" : "-");
@@ -364,8 +378,18 @@ bool AutoplayBot::PlanFailPanel(MainManager& mm) {
 
 bool AutoplayBot::PlanLevel(MainManager& mm) {
     GameObject* level = mm.curLevelObj;
-    auto* lines = Shown(level) ? level->GetComponent<LevelManager>() : nullptr;
-    if (!lines) return false;
+    if (!Shown(level)) return false;
+    auto* lines = level->GetComponent<LevelManager>();
+    if (!lines) {
+        const std::unique_ptr<ILevelPlayer> other = PlayerFor(*level);
+        if (!other) return false;
+        Arrive(level);
+        if (other->Ended())
+            Wait(5);
+        else
+            PlanMove(*other);
+        return true;
+    }
     Arrive(level);
     if (lines->ended) {
         Wait(5);  // the win or fail panel is on its way
@@ -408,6 +432,19 @@ void AutoplayBot::PlanJoin(LevelManager& level) {
     Think();
 }
 
+// Levels that cannot fail get a few wrong moves each, so a run with many mistakes ends.
+void AutoplayBot::PlanMove(ILevelPlayer& player) {
+    const bool mistake = attempt_ <= kAttemptsWithMistakes && wrongMoves_ < kWrongMovesPerLevel && Chance(options_.mistakes);
+    const auto move = player.Next(mistake, rng_);
+    if (!move) return Wait(10);
+    if (mistake) ++wrongMoves_;
+    if (move->drag)
+        DragStraight(move->from, move->to);
+    else
+        Tap(move->from);
+    Think();
+}
+
 // ---------------------------------------------------------------- gestures
 
 bool AutoplayBot::Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
@@ -432,6 +469,15 @@ void AutoplayBot::TapButton(GameObject* button) {
 void AutoplayBot::Tap(Vector2 at) {
     gesture_.push_back([at] { Input::PointerDown(kFinger, at); });
     gesture_.push_back([at] { Input::PointerUp(kFinger, at); });
+}
+
+void AutoplayBot::DragStraight(Vector2 from, Vector2 to) {
+    gesture_.push_back([from] { Input::PointerDown(kFinger, from); });
+    for (int i = 1; i <= 3 * kDragStepsPerLeg; ++i) {
+        const Vector2 p = from + (to - from) * (static_cast<float>(i) / (3 * kDragStepsPerLeg));
+        gesture_.push_back([p] { Input::PointerMove(kFinger, p); });
+    }
+    gesture_.push_back([to] { Input::PointerUp(kFinger, to); });
 }
 
 // Along the row to the gap between the columns, down the gap, along the target's row: the

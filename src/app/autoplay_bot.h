@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 
+#include "app/i_level_player.h"
 #include "platform/core/math.h"
 
 namespace engine {
@@ -42,6 +43,8 @@ public:
     static constexpr float kStuckSeconds = 60;
     // A level failed this often is then played without mistakes, so every run ends.
     static constexpr int kAttemptsWithMistakes = 2;
+    // Wrong moves at most in a level that never fails (a drag, a memo level).
+    static constexpr int kWrongMovesPerLevel = 3;
 
     AutoplayBot(engine::World& world, Options options);
 
@@ -86,6 +89,7 @@ private:
     bool PlanFailPanel(MainManager& mm);
     bool PlanLevel(MainManager& mm);
     void PlanJoin(LevelManager& level);
+    void PlanMove(ILevelPlayer& player);
     // True the first time a screen is planned for since another was.
     bool Arrive(const engine::GameObject* screen);
 
@@ -98,6 +102,8 @@ private:
     void TapButton(engine::GameObject* button);
     void Tap(engine::Vector2 at);
     void Drag(const engine::GameObject& from, const engine::GameObject& to);
+    // Screen pixels, in a straight line.
+    void DragStraight(engine::Vector2 from, engine::Vector2 to);
 
     engine::World& world_;
     Options options_;
@@ -116,6 +122,7 @@ private:
     bool judged_ = false;
     Outcome outcome_ = Outcome::None;
     bool skipTried_ = false, hintTried_ = false;
+    int wrongMoves_ = 0;
     int levelsStarted_ = 0;
     std::map<std::string, int> startedByList_;
 

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "content/content_error.h"
+#include "content/level_source.h"
+#include "content/puzzle_level_reader.h"
 
 namespace smile {
 
@@ -14,27 +16,12 @@ using nlohmann::json;
 
 namespace {
 
-struct Source {
-    const std::string& file;
-    const ContentLoader::HasGlyph& hasGlyph;
-    [[noreturn]] void Fail(const std::string& path, const std::string& reason) const {
-        throw ContentError(file, path, reason);
-    }
-};
+using Source = LevelSource;
 
-std::string Index(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
-
-const char* KindOf(const json& v) {
-    if (v.is_array()) return "an array";
-    if (v.is_object()) return "an object";
-    if (v.is_string()) return "a string";
-    if (v.is_boolean()) return "true/false";
-    if (v.is_number()) return "a number";
-    return "null";
-}
+std::string Index(const std::string& path, std::size_t i) { return LevelSource::Index(path, i); }
 
 void Expect(const Source& src, const json& v, bool ok, const std::string& path, const char* wanted) {
-    if (!ok) src.Fail(path, std::string("expected ") + wanted + ", found " + KindOf(v));
+    src.Expect(v, ok, path, wanted);
 }
 
 std::vector<std::string> ReadColumn(const Source& src, const json& column, const std::string& path) {
@@ -89,29 +76,13 @@ std::vector<std::vector<std::string>> ReadColumns(const Source& src, const json&
     return columns;
 }
 
-bool ReadFlag(const Source& src, const json& level, const char* key, const std::string& path) {
-    if (!level.contains(key)) return false;
-    const json& v = level[key];
-    Expect(src, v, v.is_boolean(), path + "." + key, "true or false");
-    return v.get<bool>();
-}
-
-void RejectUnknownFields(const Source& src, const json& level, const std::string& path,
-                         std::initializer_list<const char*> known) {
-    for (auto it = level.begin(); it != level.end(); ++it) {
-        bool isKnown = false;
-        for (const char* k : known) isKnown = isKnown || it.key() == k;
-        if (!isKnown) src.Fail(path + "." + it.key(), "unknown field for a " + level["type"].get<std::string>());
-    }
-}
-
 LevelContent ReadLineLevel(const Source& src, const json& level, const std::string& path) {
-    RejectUnknownFields(src, level, path, {"type", "columns", "needTutor", "needTutor3"});
+    src.RejectUnknownFields(level, path, {"type", "columns", "needTutor", "needTutor3"});
     LevelContent content;
     content.type = "LevelManager";
     content.columns = ReadColumns(src, level, path);
-    content.needTutor = ReadFlag(src, level, "needTutor", path);
-    content.needTutor3 = ReadFlag(src, level, "needTutor3", path);
+    content.needTutor = src.ReadFlag(level, "needTutor", path);
+    content.needTutor3 = src.ReadFlag(level, "needTutor3", path);
     return content;
 }
 
@@ -121,7 +92,9 @@ LevelContent ReadLevel(const Source& src, const json& level, const std::string& 
     const json& type = level["type"];
     Expect(src, type, type.is_string(), path + ".type", "a level type name");
     if (type == "LevelManager") return ReadLineLevel(src, level, path);
-    src.Fail(path + ".type", "unknown level type \"" + type.get<std::string>() + "\" (known: LevelManager)");
+    if (PuzzleLevelReader::Reads(type.get<std::string>())) return PuzzleLevelReader::Read(src, level, path);
+    src.Fail(path + ".type", "unknown level type \"" + type.get<std::string>() + "\" (known: LevelManager, " +
+                                 PuzzleLevelReader::kTypes + ")");
 }
 
 std::vector<LevelContent> ReadList(const Source& src, const json& root, const char* name) {

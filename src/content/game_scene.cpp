@@ -6,6 +6,7 @@
 #include "content/ad_prefabs.h"
 #include "content/content_loader.h"
 #include "content/decor_prefabs.h"
+#include "content/drag_field_prefab.h"
 #include "content/field_sets.h"
 #include "content/hud_prefab.h"
 #include "content/level_objects.h"
@@ -125,6 +126,7 @@ void BuildCanvas(MainManager& mm) {
     canvas->worldCamera = Camera::main();
     mm.canvas = canvas;
     BuildHud(g, mm);
+    BuildDragField(g, mm);
     BuildTutorHelpers(mm.fields->parent(), g, mm);
     mm.SoundSymbol = BuildSoundSymbol(g);
     BuildWinAndFailPanels(g, mm);

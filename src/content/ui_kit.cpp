@@ -92,4 +92,16 @@ Image* Bar(const std::string& name, GameObject* parent, Vector2 size, Vector2 po
     return fillImage;
 }
 
+Sprite CrossSprite() {
+    Sprite cross = Sprite::Emoji("❌");
+    cross.name = "cross";
+    return cross;
+}
+
+Sprite CardBackSprite(Vector2 size) {
+    Sprite back = Sprite::Shape(ShapeKind::RoundedRect, size, 0.16f);
+    back.name = "cardBack";
+    return back;
+}
+
 }  // namespace smile::ui

@@ -42,4 +42,9 @@ Button* RoundIconButton(const std::string& name, GameObject* parent, const std::
 Image* Bar(const std::string& name, GameObject* parent, Vector2 size, Vector2 pos, Color fill, Color track,
            Vector2 anchor = {0.5f, 0.5f});
 
+// The red cross shown on a wrong move.
+Sprite CrossSprite();
+// The back of a face-down card: a rounded card in the game's blue.
+Sprite CardBackSprite(Vector2 size);
+
 }  // namespace smile::ui

@@ -12,8 +12,10 @@ using engine::Sprite;
 TEST(LevelObjects, OneInactiveLevelObjectPerContentEntry) {
     engine::World world;
     GameObject* list = GameObject::Create("levels");
-    LevelContent pairs{"LevelManager", {{"🐶", "🐝", "🔑"}, {"🦴", "🍯", "🔒"}}, true, false};
-    LevelContent triples{"LevelManager", {{"🐄", "🐔", "🌾"}, {"🥛", "🥚", "🍞"}, {"🧀", "🍳", "🥪"}}, false, true};
+    LevelContent pairs{.type = "LevelManager", .columns = {{"🐶", "🐝", "🔑"}, {"🦴", "🍯", "🔒"}}, .needTutor = true};
+    LevelContent triples{.type = "LevelManager",
+                         .columns = {{"🐄", "🐔", "🌾"}, {"🥛", "🥚", "🍞"}, {"🧀", "🍳", "🥪"}},
+                         .needTutor3 = true};
     BuildLevelList(list, {pairs, triples});
     ASSERT_EQ(list->childCount(), 2);
     GameObject* second = list->FindChild("1");

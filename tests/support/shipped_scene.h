@@ -22,9 +22,9 @@
 class ShippedScene : public GameFixture {
 protected:
     // The SDKs are the fixture's scripted ones unless the test has put others in place.
-    void BuildScene() {
+    void BuildScene(const std::string& contentDir = SMILE_DATA_DIR) {
         device = engine::RenderDevice::CreateHeadless(540, 960);
-        smile::SceneOptions options{SMILE_DATA_DIR, true};
+        smile::SceneOptions options{contentDir, true};
         options.hasGlyph = [this](const std::string& e) { return device->HasEmoji(e); };
         smile::BuildScene(world, options);
         mm = smile::MainManager::_instance;

@@ -56,6 +56,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool destroyed_ = false;     // told of its destruction; it runs nothing more
 };
 
 // Gives a component its Clone and TypeName from its own copy constructor and name.

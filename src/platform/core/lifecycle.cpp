@@ -3,17 +3,59 @@
 #include "platform/core/world.h"
 
 namespace engine {
+namespace {
+
+// True when the object or one of its parents waits for the end-of-frame destroy.
+bool Doomed(const GameObject& object) {
+    for (const GameObject* g = &object; g; g = g->parent())
+        if (g->isDestroying()) return true;
+    return false;
+}
+
+// Handles of a list of owned objects, pushed on one shared stack so that nested walks need
+// no allocation; Visit calls `fn` for each one still alive and still where it was.
+class Snapshot {
+public:
+    template <class T>
+    explicit Snapshot(const std::vector<std::unique_ptr<T>>& items) : mark_(stack().size()) {
+        for (const auto& item : items) stack().push_back(item->handle());
+        end_ = stack().size();
+    }
+    ~Snapshot() { stack().resize(mark_); }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    template <class T, class Keep, class Fn>
+    void Visit(Keep keep, Fn fn) const {
+        // Indexes, not iterators: nested walks grow the stack.
+        for (std::size_t i = mark_; i < end_; ++i)
+            if (auto* item = static_cast<T*>(Object::Resolve(stack()[i])); item && keep(*item)) fn(*item);
+    }
+
+private:
+    static std::vector<ObjectHandle>& stack() {
+        static std::vector<ObjectHandle> handles;
+        return handles;
+    }
+    std::size_t mark_;
+    std::size_t end_;
+};
+
+}  // namespace
 
 void Lifecycle::Reconcile(Component& c) {
     GameObject* go = c.gameObject();
-    if (!go || go->world_->building()) return;
-    const bool objectActive = go->activeInHierarchy() && !go->isDestroying();
-    if (objectActive && !c.awoken_) {
+    if (!go || c.destroyed_) return;
+    if (go->world_->building()) {
+        go->world_->DeferReconcile(c);
+        return;
+    }
+    if (!c.awoken_ && go->activeInHierarchy() && !Doomed(*go)) {
         c.awoken_ = true;
         c.Awake();
     }
-    // Awake may have changed things; read the state again.
-    const bool wantEnabled = c.enabled_ && go->activeInHierarchy();
+    // Awake may have changed things; read the state again. OnEnable never comes before Awake.
+    const bool wantEnabled = c.awoken_ && !c.destroyed_ && c.enabled_ && go->activeInHierarchy();
     if (wantEnabled && !c.enableCalled_) {
         c.enableCalled_ = true;
         c.OnEnable();
@@ -25,10 +67,17 @@ void Lifecycle::Reconcile(Component& c) {
 }
 
 void Lifecycle::Reconcile(GameObject& object) {
-    if (object.world_->building()) return;
-    // Components may add components; walk by index.
-    for (std::size_t i = 0; i < object.components_.size(); ++i) Reconcile(*object.components_[i]);
-    for (std::size_t i = 0; i < object.children_.size(); ++i) Reconcile(*object.children_[i]);
+    if (object.world_->building()) {
+        object.world_->DeferReconcile(object);
+        return;
+    }
+    const Snapshot components(object.components_);
+    components.Visit<Component>([&](const Component& c) { return c.gameObject() == &object; },
+                                [](Component& c) { Reconcile(c); });
+    // A child moved elsewhere meanwhile was reconciled where it went.
+    const Snapshot children(object.children_);
+    children.Visit<GameObject>([&](const GameObject& g) { return g.parent() == &object; },
+                               [](GameObject& g) { Reconcile(g); });
 }
 
 void Lifecycle::EnsureStarted(Component& c) {
@@ -37,18 +86,35 @@ void Lifecycle::EnsureStarted(Component& c) {
     c.Start();
 }
 
-void Lifecycle::NotifyDestroy(Component& c) {
+bool Lifecycle::Runnable(const Component& c) { return c.enableCalled_ && !c.destroyed_ && c.isActiveAndEnabled(); }
+
+void Lifecycle::LateUpdate(Component& c) {
+    if (c.started_ && Runnable(c)) c.LateUpdate();
+}
+
+bool Lifecycle::NotifyDestroy(Component& c) {
+    if (c.destroyed_) return false;
+    c.destroyed_ = true;
     if (c.enableCalled_) {
         c.enableCalled_ = false;
         c.OnDisable();
     }
     if (c.awoken_) c.OnDestroy();
     if (c.gameObject()) c.gameObject()->world_->scheduler().StopCoroutinesOf(c);
+    return true;
 }
 
-void Lifecycle::NotifyDestroy(GameObject& object) {
-    for (std::size_t i = 0; i < object.components_.size(); ++i) NotifyDestroy(*object.components_[i]);
-    for (std::size_t i = 0; i < object.children_.size(); ++i) NotifyDestroy(*object.children_[i]);
+bool Lifecycle::NotifyDestroy(GameObject& object) {
+    bool told = false;
+    const Snapshot components(object.components_);
+    components.Visit<Component>([&](const Component& c) { return c.gameObject() == &object; },
+                                [&](Component& c) { told |= NotifyDestroy(c); });
+    // A child moved out of the dying subtree is spared; one moved in is found by the caller's
+    // next pass.
+    const Snapshot children(object.children_);
+    children.Visit<GameObject>([&](const GameObject& g) { return g.parent() == &object; },
+                               [&](GameObject& g) { told |= NotifyDestroy(g); });
+    return told;
 }
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #pragma once
 // Brings components' lifecycle calls in line with their objects' state. Each component has
-// once-only flags (awoken, started) and an enable flag matched by OnEnable/OnDisable pairs.
+// once-only flags (awoken, started, destroyed) and an enable flag matched by OnEnable/OnDisable
+// pairs, so a walk may meet an object twice without calling anything twice.
+//
+// Walks go over a snapshot of the children taken before the first call, so a callback that
+// re-parents, reorders, creates or destroys objects cannot make a sibling miss its calls.
 #include "platform/core/game_object.h"
 
 namespace engine {
@@ -9,13 +13,20 @@ class Lifecycle {
 public:
     // After activation changes, creation or reparenting: Awake/OnEnable for what became
     // active, OnDisable (and routine stop) for what became inactive; parent before children.
+    // Inside a build scope the object is remembered and reconciled when the scope closes.
     static void Reconcile(GameObject& object);
     static void Reconcile(Component& component);
     // Called once per frame for each runnable component before FixedUpdate/Update.
     static void EnsureStarted(Component& component);
+    // Awake and OnEnable ran, and it is still enabled on an active object.
+    static bool Runnable(const Component& component);
+    // LateUpdate for a component that has started; one enabled late in the frame waits.
+    static void LateUpdate(Component& component);
     // OnDisable then OnDestroy for the subtree (only what was ever awake gets OnDestroy).
-    static void NotifyDestroy(GameObject& object);
-    static void NotifyDestroy(Component& component);
+    // Returns whether anything was newly told: callbacks may move objects into the subtree,
+    // so the caller repeats until nothing new is found.
+    static bool NotifyDestroy(GameObject& object);
+    static bool NotifyDestroy(Component& component);
 };
 
 }  // namespace engine

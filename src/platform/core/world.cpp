@@ -30,8 +30,18 @@ World& World::Current() {
 bool World::HasCurrent() { return g_current != nullptr; }
 
 World::BuildScope::~BuildScope() {
-    if (--world_.building_ == 0)
-        for (std::size_t i = 0; i < world_.roots_.size(); ++i) Lifecycle::Reconcile(*world_.roots_[i]);
+    if (--world_.building_ == 0) world_.ReconcileDeferred();
+}
+
+void World::ReconcileDeferred() {
+    const std::vector<ObjectHandle> pending = std::exchange(deferred_, {});
+    for (ObjectHandle h : pending) {
+        Object* o = Object::Resolve(h);
+        if (auto* g = dynamic_cast<GameObject*>(o))
+            Lifecycle::Reconcile(*g);
+        else if (auto* c = dynamic_cast<Component*>(o))
+            Lifecycle::Reconcile(*c);
+    }
 }
 
 GameObject* World::Adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
@@ -110,23 +120,22 @@ void World::Step(float deltaSeconds) {
         t.fixedTime += Time::fixedDeltaTime();
         t.inFixed = true;
         for (Component* c : runnable_)
-            if (c->isActiveAndEnabled()) {
+            if (Lifecycle::Runnable(*c)) {
                 Lifecycle::EnsureStarted(*c);
-                c->FixedUpdate();
+                if (Lifecycle::Runnable(*c)) c->FixedUpdate();
             }
         scheduler_.ResumeCoroutines(true);
         t.inFixed = false;
     }
     for (Component* c : runnable_)
-        if (c->isActiveAndEnabled()) {
+        if (Lifecycle::Runnable(*c)) {
             Lifecycle::EnsureStarted(*c);
-            if (c->isActiveAndEnabled()) c->Update();
+            if (Lifecycle::Runnable(*c)) c->Update();
         }
     scheduler_.RunDueInvokes();
     scheduler_.ResumeCoroutines(false);
     onAfterUpdate.Invoke();
-    for (Component* c : runnable_)
-        if (c->isActiveAndEnabled()) c->LateUpdate();
+    for (Component* c : runnable_) Lifecycle::LateUpdate(*c);
     Flush();
     onEndOfFrame.Invoke();
 }
@@ -148,8 +157,7 @@ void World::Flush() {
             Object* o = Object::Resolve(h);
             if (!o) continue;
             if (auto* g = dynamic_cast<GameObject*>(o)) {
-                Lifecycle::NotifyDestroy(*g);
-                g->Detach();  // the returned owner goes out of scope here
+                DestroyNow(*g);
             } else if (auto* c = dynamic_cast<Component*>(o)) {
                 GameObject* owner = c->gameObject();
                 if (!owner || c == owner->transform()) continue;  // a transform goes with its object
@@ -160,9 +168,25 @@ void World::Flush() {
     }
 }
 
+void World::DestroyNow(GameObject& object) {
+    while (Lifecycle::NotifyDestroy(object)) {
+    }
+    object.Detach();  // the returned owner goes out of scope here
+}
+
 void World::Clear() {
-    for (auto& r : roots_) r->destroying_ = true;
-    for (auto& r : roots_) Lifecycle::NotifyDestroy(*r);
+    // Every root is told before any is freed; OnDestroy may still make new roots.
+    bool told = true;
+    while (told) {
+        told = false;
+        std::vector<ObjectHandle> handles;
+        for (auto& r : roots_) {
+            r->destroying_ = true;
+            handles.push_back(r->handle());
+        }
+        for (ObjectHandle h : handles)
+            if (auto* g = static_cast<GameObject*>(Object::Resolve(h))) told |= Lifecycle::NotifyDestroy(*g);
+    }
     roots_.clear();
     pendingDestroy_.clear();
     scheduler_.Clear();

@@ -40,8 +40,8 @@ public:
         return nullptr;
     }
 
-    // While a build scope is open, Awake/OnEnable wait; closing it runs them for the
-    // whole scene in hierarchy order, as at scene load.
+    // While a build scope is open, Awake/OnEnable wait; closing it runs them for what was
+    // created, attached or switched inside it, in that order, parents before children.
     class BuildScope {
     public:
         explicit BuildScope(World& w) : world_(w) { ++world_.building_; }
@@ -65,15 +65,20 @@ public:
 
 private:
     friend class GameObject;
+    friend class Lifecycle;
     GameObject* Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
     void SetWorldOf(GameObject& object);
     void CollectRunnable(std::vector<Component*>& out) const;
     void Flush();
+    void DeferReconcile(const Object& object) { deferred_.push_back(object.handle()); }
+    void ReconcileDeferred();
+    void DestroyNow(GameObject& object);
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<ObjectHandle> pendingDestroy_;
     Scheduler scheduler_;
     int building_ = 0;
+    std::vector<ObjectHandle> deferred_;  // what a build scope still has to reconcile
     std::vector<Component*> runnable_;  // reused every frame
 };
 

@@ -3,39 +3,22 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/behaviour.h"
 #include "platform/core/world.h"
+#include "platform/core/probe.h"
 
 using namespace engine;
 
 namespace {
 
-std::vector<std::string> g_calls;
-
-// Records every lifecycle call as "<object>.<call>".
-class Probe : public ComponentOf<Probe, Behaviour> {
-public:
-    ENGINE_COMPONENT(Probe)
-    void Awake() override { Log("Awake"); }
-    void OnEnable() override { Log("OnEnable"); }
-    void Start() override { Log("Start"); }
-    void FixedUpdate() override { Log("FixedUpdate"); }
-    void Update() override { Log("Update"); }
-    void OnDisable() override { Log("OnDisable"); }
-    void OnDestroy() override { Log("OnDestroy"); }
-
-private:
-    void Log(const char* what) { g_calls.push_back(name() + "." + what); }
-};
+using test_support::Calls;
+using test_support::Probe;
 
 class LifecycleTest : public ::testing::Test {
 protected:
-    void SetUp() override { g_calls.clear(); }
-    std::vector<std::string> Take() { return std::exchange(g_calls, {}); }
+    void SetUp() override { Probe::Reset(); }
+    static Calls Take() { return Probe::Take(); }
     World world;
 };
-
-using Calls = std::vector<std::string>;
 
 }  // namespace
 
@@ -44,9 +27,9 @@ TEST_F(LifecycleTest, OrderFromCreationToDestroy) {
     a->AddComponent<Probe>();
     EXPECT_EQ(Take(), (Calls{"a.Awake", "a.OnEnable"}));
     world.Step(0.02f);
-    EXPECT_EQ(Take(), (Calls{"a.Start", "a.FixedUpdate", "a.Update"}));
+    EXPECT_EQ(Take(), (Calls{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
     world.Step(0.01f);
-    EXPECT_EQ(Take(), (Calls{"a.Update"}));  // no fixed step fits in 0.01 s
+    EXPECT_EQ(Take(), (Calls{"a.Update", "a.LateUpdate"}));  // no fixed step fits in 0.01 s
     GameObject::Destroy(a);
     EXPECT_TRUE(Take().empty());  // takes effect at the end of the frame
     world.Step(0.f);
@@ -83,14 +66,22 @@ TEST_F(LifecycleTest, InactiveObjectAwakesAtFirstActivation) {
 }
 
 TEST_F(LifecycleTest, BuildScopeDefersAwakeUntilClosed) {
+    GameObject* old = GameObject::Create("old");
+    GameObject* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    hidden->AddComponent<Probe>();
     {
         World::BuildScope scope(world);
         GameObject* a = GameObject::Create("a");
         a->AddComponent<Probe>();
         GameObject::Create("b", a)->AddComponent<Probe>();
+        // What changes on objects made before the scope waits too.
+        old->AddComponent<Probe>();
+        hidden->SetActive(true);
         EXPECT_TRUE(Take().empty());
     }
-    EXPECT_EQ(Take(), (Calls{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    EXPECT_EQ(Take(), (Calls{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "old.Awake", "old.OnEnable",
+                             "hidden.Awake", "hidden.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, DestroyTakesChildrenAndRefsReadEmpty) {

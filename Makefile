@@ -2,7 +2,7 @@
 # make test: install what is missing, build, run every test.
 PACKAGES := cmake g++ pkg-config make libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
             libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            fonts-noto-color-emoji fonts-comfortaa
+            fonts-noto-color-emoji fonts-comfortaa python3-jsonschema
 JOBS ?= $(shell nproc)
 PRESET ?= release
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

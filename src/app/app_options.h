@@ -25,6 +25,8 @@ struct AppOptions {
     // The autoplay bot (app/autoplay_bot.h): levels to play (0: off), chance of a wrong join.
     int autoplayLevels = 0;
     double mistakes = 0;
+    // --check-content [DIR]: check the content (of DIR, else data/) instead of playing.
+    std::optional<std::string> checkContent;
 };
 
 }  // namespace smile

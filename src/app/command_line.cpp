@@ -75,6 +75,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             if (value(v)) r.error = ParseBranch(v, o);
         } else if (a == "--content-dir") {
             value(o.contentDir);
+        } else if (a == "--check-content") {
+            const bool hasDir = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;
+            o.checkContent = hasDir ? args[++i] : std::string();
         } else if (a == "--network") {
             if (value(v)) {
                 if (v == "on" || v == "off")
@@ -105,7 +108,7 @@ std::string CommandLine::Usage() {
     return "usage: smilelink [--headless] [--data-dir DIR] [--seed N] [--remote-config FILE]\n"
            "                 [--ads demo|instant|nofill] [--control] [--screenshot FILE]\n"
            "                 [--branch NAME=VALUE]... [--content-dir DIR] [--network on|off]\n"
-           "                 [--autoplay N [--mistakes P]] [--help]\n"
+           "                 [--autoplay N [--mistakes P]] [--check-content [DIR]] [--help]\n"
            "\n"
            "  --headless            no window and no sound; time moves in fixed frames of 1/60 s\n"
            "  --data-dir DIR        where save.db and game.log live (created if missing);\n"
@@ -128,6 +131,9 @@ std::string CommandLine::Usage() {
            "                        drags, then prints one summary line; exits 3 if it gets\n"
            "                        stuck (60 s of game time without change, logged)\n"
            "  --mistakes P          chance (0..1) that the bot joins a wrong pair\n"
+           "  --check-content [DIR] check levels.json and remote_config.json of DIR (default\n"
+           "                        data/) as the game's start does, plus repeated pairs and\n"
+           "                        the rhythm of level types; exits 1 on a fault\n"
            "  --help                this text\n"
            "\n"
            "branches (name, default, meaning):\n" +

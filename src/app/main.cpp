@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/content_check_command.h"
 #include "app/game_app.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
         std::fputs(smile::CommandLine::Usage().c_str(), stdout);
         return 0;
     }
+    if (const auto& dir = parsed.options.checkContent)
+        return smile::ContentCheckCommand::Run(dir->empty() ? SMILE_DATA_DIR : *dir);
     smile::GameApp app(parsed.options);
     if (!app.Start()) return 1;
     return app.Run();

@@ -1,0 +1,102 @@
+// smilelink --check-content: clean on the shipped content, and each planted fault named at its
+// place in the file with the game's own wording.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "scratch_dir.h"
+#include "smile_process.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class CheckContentTest : public ::testing::Test {
+protected:
+    // Runs the checker on `dir`; its stdout and stderr together.
+    std::pair<int, std::string> Check(const fs::path& dir) {
+        const fs::path err = scratch_ / "stderr.txt";
+        fs::remove(err);
+        SmileProcess p({"--check-content", dir.string()}, err.string());
+        std::string out;
+        while (auto line = p.ReadLine()) out += *line + "\n";
+        const auto code = p.WaitExit();
+        EXPECT_TRUE(code);
+        return {code.value_or(-1), out + ReadText(err)};
+    }
+    // The shipped content with one change, in a folder of its own.
+    fs::path Planted(const std::function<void(json& levels, json& remote)>& change) {
+        const fs::path dir = scratch_ / "content";
+        fs::create_directories(dir);
+        json levels = json::parse(ReadText(SMILE_DATA_DIR "/levels.json"));
+        json remote = json::parse(ReadText(SMILE_DATA_DIR "/remote_config.json"));
+        change(levels, remote);
+        std::ofstream(dir / "levels.json", std::ios::binary) << levels.dump(1);
+        std::ofstream(dir / "remote_config.json", std::ios::binary) << remote.dump(1);
+        return dir;
+    }
+    ScratchDir scratch_;
+};
+
+// Puts the pair at `from` into the level at `to`, in the same row.
+void CopyPair(json& l, const char* fromList, int from, const char* toList, int to) {
+    for (int c = 0; c < 2; ++c) l[toList][to]["columns"][c][0] = l[fromList][from]["columns"][c][0];
+}
+
+}  // namespace
+
+TEST_F(CheckContentTest, ShippedContentIsClean) {
+    const auto [code, out] = Check(SMILE_DATA_DIR);
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("levels by list and type:"), std::string::npos) << out;
+    EXPECT_NE(out.find("pairs met again within 40 levels: 0"), std::string::npos) << out;
+    EXPECT_NE(out.find("emoji missing from the font: none"), std::string::npos) << out;
+    EXPECT_NE(out.find("content OK"), std::string::npos) << out;
+}
+
+TEST_F(CheckContentTest, PlantedFaultIsNamedAtItsPlace) {
+    struct Fault {
+        const char* name;
+        std::function<void(json&, json&)> plant;
+        const char* place;  // "path: reason" after the file
+    };
+    const Fault faults[] = {
+        {"pair again three levels later", [](json& l, json&) { CopyPair(l, "levels", 1, "levels", 4); },
+         "levels[4].columns[0][0]: the pair"},
+        {"simple level repeating the family level met just before it",
+         [](json& l, json&) { CopyPair(l, "familyLevels", 0, "levels", 5); }, "levels[5].columns[0][0]: the pair"},
+        {"missing field", [](json& l, json&) { l["levels"][2].erase("columns"); }, "levels[2].columns: missing field"},
+        {"unknown type", [](json& l, json&) { l["levels"][7]["type"] = "PaintingLevel"; },
+         "levels[7].type: unknown level type \"PaintingLevel\""},
+        {"emoji the font lacks", [](json& l, json&) { l["familyLevels"][1]["columns"][1][2] = "\xEE\x80\x80"; },  // U+E000
+         "familyLevels[1].columns[1][2]: the emoji font has no glyph"},
+        {"a copy of a level far away",
+         [](json& l, json&) { l["levels"][250] = l["levels"][3]; }, "levels[250]: has the same pairs as levels[3]"},
+        {"remote value of the wrong kind", [](json&, json& r) { r["SkipRV"] = "two"; }, "$.SkipRV: "},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.name);
+        const fs::path dir = Planted(f.plant);
+        const auto [code, out] = Check(dir);
+        EXPECT_EQ(code, 1);
+        const std::string file = std::string(f.place).rfind("$", 0) == 0 ? "remote_config.json" : "levels.json";
+        EXPECT_NE(out.find((dir / file).string() + ": " + f.place), std::string::npos) << out;
+    }
+}
+
+TEST_F(CheckContentTest, MissingEmojiAreAllListed) {
+    const auto [code, out] = Check(Planted([](json& l, json&) {
+        l["levels"][20]["columns"][0][0] = "\xEE\x80\x80";       // U+E000
+        l["TemporaryLevels"][0]["columns"][1][0] = "\xEE\x80\x81";  // U+E001
+    }));
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(out.find("emoji missing from the font: \xEE\x80\x80 \xEE\x80\x81"), std::string::npos) << out;
+}

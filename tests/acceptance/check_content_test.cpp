@@ -1,11 +1,13 @@
 // smilelink --check-content: clean on the shipped content, and each planted fault named at its
-// place in the file with the game's own wording.
+// place in the file with the game's own wording. And the bot plays the whole content through.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 
+#include "autoplay_log.h"
 #include "scratch_dir.h"
 #include "smile_process.h"
 
@@ -99,4 +101,32 @@ TEST_F(CheckContentTest, MissingEmojiAreAllListed) {
     }));
     EXPECT_EQ(code, 1);
     EXPECT_NE(out.find("emoji missing from the font: \xEE\x80\x80 \xEE\x80\x81"), std::string::npos) << out;
+}
+
+TEST_F(CheckContentTest, BotPlaysThroughTheWholeContentMeetingEveryType) {
+    const json content = json::parse(ReadText(SMILE_DATA_DIR "/levels.json"));
+    const std::size_t simple = content["levels"].size();
+    // Past the end of the simple list, with the bonus slots between: four simple levels in six.
+    const std::string levels = std::to_string(simple * 3 / 2 + 12);
+    const fs::path data = scratch_ / "data", err = scratch_ / "stderr.txt";
+    SmileProcess bot({"--headless", "--autoplay", levels, "--mistakes", "0.1", "--seed", "3", "--data-dir", data.string()},
+                     err.string());
+    const auto line = bot.ReadLine(std::chrono::minutes(5));
+    ASSERT_TRUE(line) << ReadText(err);
+    EXPECT_EQ(bot.WaitExit(), 0) << ReadText(err);
+
+    const AutoplayLog log = AutoplayLog::Read(data / "game.log");
+    EXPECT_EQ(log.errorLines(), std::vector<std::string>{});
+    std::set<std::string> typesMet, simpleMet;
+    for (const std::string& path : log.startedLevels()) {  // "Levels/<list>/<index>"
+        const auto list = path.substr(7, path.rfind('/') - 7);
+        const auto index = std::stoul(path.substr(path.rfind('/') + 1));
+        typesMet.insert(content[list][index]["type"].get<std::string>());
+        if (list == "levels") simpleMet.insert(path);
+    }
+    EXPECT_EQ(simpleMet.size(), simple) << "every simple level started";
+    std::set<std::string> types;
+    for (const char* list : {"levels", "bonusLevelsOld", "bonusLevelsNew", "familyLevels"})  // nothing starts TemporaryLevels
+        for (const json& level : content[list]) types.insert(level["type"].get<std::string>());
+    EXPECT_EQ(typesMet, types);
 }

@@ -14,15 +14,20 @@
 #include "content/offer_prefab.h"
 #include "content/outcome_prefab.h"
 #include "content/palette.h"
+#include "content/quit_prefab.h"
 #include "content/rating_prefab.h"
 #include "content/tutor_prefabs.h"
 #include "content/scene.h"
 #include "content/ui_kit.h"
+#include "game_flow/back_key.h"
 #include "game_flow/camera_size.h"
 #include "game_flow/fon_colors_script.h"
 #include "game_flow/garland.h"
 #include "game_flow/scale_ping_pong.h"
 #include "game_flow/screen_shot_maker.h"
+#include "game_flow/setting_script.h"
+#include "game_flow/tap_star.h"
+#include "game_flow/thank_you.h"
 #include "game_flow/input_controller.h"
 #include "game_flow/main_manager.h"
 #include "game_flow/map_script.h"
@@ -116,6 +121,16 @@ GameObject* Placeholder(GameObject* canvas, const char* name) {
     return g;
 }
 
+// The back key closes the panels above the level, or asks before the game quits.
+void BuildBackKey(GameObject* canvas, MainManager& mm, SettingScript* settings) {
+    auto* back = canvas->AddComponent<BackKey>();
+    back->settings = settings;
+    back->rating = mm.ratingPanel->GetComponent<TapStar>();
+    back->thanks = canvas->FindChild("thanksYou")->GetComponent<ThankYou>();
+    back->shop = mm.shop;
+    back->quitPanel = BuildQuitPanel(canvas, *back);  // last: over everything
+}
+
 void BuildCanvas(MainManager& mm) {
     GameObject* g = GameObject::Create("Canvas");
     auto* canvas = g->AddComponent<Canvas>();
@@ -145,8 +160,10 @@ void BuildCanvas(MainManager& mm) {
     BuildNoTouchPlash(g, mm);
     BuildNoInternetNotice(g, mm);
     // The panel last, so it draws over everything; its button with the HUD, under the dimmers.
-    GameObject* settings = BuildSettingsButton(g, BuildSettingsPanel(g));
+    SettingScript* panel = BuildSettingsPanel(g);
+    GameObject* settings = BuildSettingsButton(g, panel);
     settings->transform()->SetSiblingIndex(mm.darkPanel->transform()->GetSiblingIndex());
+    BuildBackKey(g, mm, panel);
 }
 
 }  // namespace

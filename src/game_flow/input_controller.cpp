@@ -4,13 +4,22 @@
 #include "platform/core/game_object.h"
 #include "platform/core/statics.h"
 #include "platform/input/event_system.h"
+#include "platform/time/time.h"
 
 namespace smile {
 
 Event<TouchPhase, int, Vector2> InputController::OnTouch;
 
 namespace {
-const bool kResetOnTouch = Statics::OnReset([] { InputController::OnTouch.Clear(); });
+struct Press {
+    int frame = -1;  // the frame the press began on
+    bool overUI = false;
+};
+Press g_press;
+const bool kResetOnTouch = Statics::OnReset([] {
+    InputController::OnTouch.Clear();
+    g_press = {};
+});
 }  // namespace
 
 bool InputController::IsTouchOnScreen(TouchPhase touchPhase, bool includeUI, int touchIndex) {
@@ -59,7 +68,14 @@ bool InputController::IsHasTouch(int index) { return index < Input::touchCount()
 
 bool InputController::IsTouchUI() {
     EventSystem* events = EventSystem::current();
-    return events && events->currentSelectedGameObject();
+    return events && (events->currentSelectedGameObject() || PressBeganOverUI());
+}
+
+bool InputController::PressBeganOverUI() {
+    const EventSystem* events = EventSystem::current();
+    if (Input::GetMouseButtonDown(0) && g_press.frame != Time::frameCount())
+        g_press = {Time::frameCount(), events && events->IsPointerOverGameObject()};
+    return g_press.overUI && (Input::GetMouseButton(0) || Input::GetMouseButtonUp(0));
 }
 
 bool InputController::IsTouchUIObject(const GameObject* obj) {

@@ -1,7 +1,8 @@
 #pragma once
 // The game's touch front. Levels ask it, once per frame, whether a touch (or the mouse on
-// desktop) is in a phase; a touch that lands while a UI control is selected is refused, so
-// a tap on a button never also draws a line in the level behind it.
+// desktop) is in a phase; a touch that lands while a UI control is selected, or that began
+// over any UI that catches rays (an open panel, its card, its dimmer), is refused, so a tap
+// or a drag on the UI never also draws a line in the level behind it.
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -36,6 +37,8 @@ public:
 
 private:
     static bool MouseInPhase(TouchPhase touchPhase);
+    // Whether the press under way began over UI; read at its first frame.
+    static bool PressBeganOverUI();
 };
 
 }  // namespace smile

@@ -23,6 +23,19 @@ protected:
         }
     }
     static json Rect(SmileProcess& p, const std::string& path) { return Get(p, path)["object"]["rect"]; }
+    // The slots of the level whose centres lie inside the rect of `cover`.
+    static std::vector<std::string> SlotsUnder(SmileProcess& p, const std::vector<Slot>& slots, const std::string& cover) {
+        const json rect = p.Command({{"cmd", "get"}, {"path", cover}})["object"]["rect"];
+        std::vector<std::string> out;
+        for (const auto& s : slots) {
+            const json at = p.Command({{"cmd", "get"}, {"path", s.path}})["object"]["screen"];
+            const double x = at[0], y = at[1];
+            if (x > rect[0].get<double>() && x < rect[0].get<double>() + rect[2].get<double>() && y > rect[1].get<double>() &&
+                y < rect[1].get<double>() + rect[3].get<double>())
+                out.push_back(s.path);
+        }
+        return out;
+    }
 };
 
 }  // namespace
@@ -118,4 +131,85 @@ TEST_F(PlayerExperienceTest, InterstitialCountsAClickOnlyOnItsCallToActionAfterH
     Tap(*p, cta);
     Step(*p, 0.1);
     EXPECT_TRUE(Logged("InterstitialAdClickedEvent"));
+}
+
+
+TEST_F(PlayerExperienceTest, AnOpenPanelTakesEveryTouch) {
+    auto p = Launch("nofill");
+    struct Case {
+        const char* panel;   // what opens it: the settings button, or the back key
+        const char* card;
+        bool byKey;
+    };
+    for (const Case c : {Case{"Canvas/settings", "Canvas/settings", false}, Case{"Canvas/quitPanel", "Canvas/quitPanel/card", true}}) {
+        SCOPED_TRACE(c.panel);
+        if (c.byKey) p->Command({{"cmd", "key"}, {"key", "escape"}});
+        else Tap(*p, "Canvas/settingsButton");
+        Step(*p, 0.6);
+        ASSERT_TRUE(Active(*p, c.panel));
+        const auto under = SlotsUnder(*p, Slots(*p), c.card);
+        ASSERT_GE(under.size(), 2u) << "the card covers the field";
+        // A drag across the card between two emojis behind it, then a tap on one of them.
+        ASSERT_EQ(p->Command({{"cmd", "drag"}, {"from", under[0]}, {"to", under[1]}, {"seconds", 0.3}})["ok"], true);
+        Tap(*p, under[1]);
+        Step(*p, 0.2);
+        EXPECT_FALSE(Get(*p, "Levels/levels/0/line")["ok"].get<bool>()) << "no line behind the panel";
+        for (const std::string& slot : under) EXPECT_FALSE(Active(*p, slot + "/marker")) << slot << " was selected";
+        EXPECT_TRUE(Active(*p, c.panel)) << "the panel is still open";
+        p->Command({{"cmd", "key"}, {"key", "escape"}});
+        Step(*p, 0.1);
+        ASSERT_FALSE(Active(*p, c.panel));
+    }
+    // The rating stands between two levels: a tap on its dimmer over the settings button
+    // opens nothing.
+    Solve(*p, 0);
+    Step(*p, 3);
+    Tap(*p, "Canvas/nextButton");
+    Step(*p, 1);
+    Solve(*p, 1);
+    Step(*p, 3);
+    Tap(*p, "Canvas/nextButton");
+    Step(*p, 1);
+    ASSERT_TRUE(Active(*p, "Canvas/ratingPanel"));
+    Tap(*p, "Canvas/settingsButton");
+    Step(*p, 0.6);
+    EXPECT_FALSE(Active(*p, "Canvas/settings"));
+    EXPECT_TRUE(Active(*p, "Canvas/ratingPanel"));
+}
+
+TEST_F(PlayerExperienceTest, BackKeyClosesTheTopPanelOrAsksToQuit) {
+    auto p = Launch("nofill");
+    auto back = [&] {
+        ASSERT_EQ(p->Command({{"cmd", "key"}, {"key", "escape"}})["ok"], true);
+        Step(*p, 0.1);
+    };
+    Tap(*p, "Canvas/settingsButton");
+    Step(*p, 0.6);
+    ASSERT_TRUE(Active(*p, "Canvas/settings"));
+    back();
+    EXPECT_FALSE(Active(*p, "Canvas/settings"));
+    EXPECT_FALSE(Active(*p, "Canvas/black"));
+    EXPECT_FALSE(Active(*p, "Canvas/quitPanel")) << "one press closes one panel";
+
+    // Past the second level the rating asks; the back key declines it and the game goes on.
+    for (int level = 0; level < 2; ++level) {
+        Solve(*p, level);
+        Step(*p, 3);
+        Tap(*p, "Canvas/nextButton");
+        Step(*p, 1);
+    }
+    ASSERT_TRUE(Active(*p, "Canvas/ratingPanel"));
+    back();
+    Step(*p, 1);
+    EXPECT_FALSE(Active(*p, "Canvas/ratingPanel"));
+    EXPECT_EQ(Text(*p, "Canvas/levelLabel"), "LEVEL 3");
+
+    back();  // on the plain level: the question, which the key takes back again
+    EXPECT_TRUE(Active(*p, "Canvas/quitPanel"));
+    EXPECT_EQ(Text(*p, "Canvas/quitPanel/card/title"), "Quit the game?");
+    back();
+    EXPECT_FALSE(Active(*p, "Canvas/quitPanel"));
+    back();
+    Tap(*p, "Canvas/quitPanel/card/quitButton");
+    EXPECT_EQ(p->WaitExit(), 0);
 }

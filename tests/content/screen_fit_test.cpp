@@ -222,6 +222,7 @@ protected:
             {"bonus offer", {mm->specialLevelPanel->gameObject()}},
             {"old bonus offer", {mm->specialLevelPanelOld->gameObject()}},
             {"no internet", {mm->noInternetConnectionPanel.get()}},
+            {"quit", {canvas->FindChild("quitPanel")}},
         };
     }
     // In screen pixels, bottom-left origin, of any UI object, shown or not.

@@ -5,15 +5,19 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/constructor_level_player.h"
 #include "app/drag_level_player.h"
 #include "app/line_level_player.h"
+#include "app/memo_level_player.h"
 #include "app/screen_point.h"
 #include "content/content_loader.h"
 #include "game_flow/main_manager.h"
 #include "game_flow/map_script.h"
 #include "game_flow/tap_star.h"
 #include "levels_line/level_manager.h"
+#include "levels_other/constructor_level_manager.h"
 #include "levels_other/drag_slot_level.h"
+#include "levels_other/memo_level_manager.h"
 #include "levels_other/special_level.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -68,6 +72,9 @@ std::string ComponentNames(const GameObject& g) {
 // The player of a level that is not a line level; null for a type the bot cannot play.
 std::unique_ptr<ILevelPlayer> PlayerFor(const GameObject& level) {
     if (const auto* drag = level.GetComponent<DragSlotLevel>()) return std::make_unique<DragLevelPlayer>(*drag);
+    if (const auto* memo = level.GetComponent<MemoLevelManager>()) return std::make_unique<MemoLevelPlayer>(*memo);
+    if (const auto* parts = level.GetComponent<ConstructorLevelManager>())
+        return std::make_unique<ConstructorLevelPlayer>(*parts);
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "ads/bonus_ab_test.h"
 #include "ads/video_script.h"
 #include "content/ad_prefabs.h"
+#include "content/constructor_field_prefab.h"
 #include "content/content_loader.h"
 #include "content/decor_prefabs.h"
 #include "content/drag_field_prefab.h"
@@ -11,6 +12,7 @@
 #include "content/hud_prefab.h"
 #include "content/level_objects.h"
 #include "content/map_prefab.h"
+#include "content/memo_field_prefab.h"
 #include "content/offer_prefab.h"
 #include "content/outcome_prefab.h"
 #include "content/palette.h"
@@ -92,6 +94,8 @@ void BuildLevels(MainManager& mm, const SceneOptions& options) {
     GameObject* root = GameObject::Create("Levels");
     GameObject* fields = GameObject::Create("fields", root);
     BuildFieldSets(fields);
+    BuildMemoField(fields);
+    BuildConstructorField(fields);
     mm.fields = fields;
     const LevelLists lists = ContentLoader::LoadLevels(options.contentDir + "/levels.json", options.hasGlyph);
     ObjectRef<GameObject>* targets[] = {&mm.levels, &mm.bonusLevelsOld, &mm.bonusLevelsNew, &mm.familyLevels,

@@ -1,6 +1,12 @@
 #include "content/puzzle_level_objects.h"
 
+#include <algorithm>
+
+#include "content/constructor_field_prefab.h"
+#include "content/memo_field_prefab.h"
+#include "levels_other/constructor_level_manager.h"
 #include "levels_other/half_level_manager.h"
+#include "levels_other/memo_level_manager.h"
 #include "levels_other/shadow_level_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/render/sprite.h"
@@ -12,9 +18,9 @@ using namespace engine;
 namespace {
 
 // Drag pictures are canvas images: their world size is only their aspect.
-std::vector<Sprite> Emojis(const std::vector<std::string>& texts) {
+std::vector<Sprite> Emojis(const std::vector<std::string>& texts, float worldSize = 1) {
     std::vector<Sprite> sprites;
-    for (const std::string& text : texts) sprites.push_back(Sprite::Emoji(text));
+    for (const std::string& text : texts) sprites.push_back(Sprite::Emoji(text, worldSize));
     return sprites;
 }
 
@@ -35,6 +41,27 @@ void AddHalfLevel(GameObject* level, const LevelContent& content) {
     manager->tutor = content.tutor;
 }
 
+void AddMemoLevel(GameObject* level, const LevelContent& content) {
+    auto* manager = level->AddComponent<MemoLevelManager>();
+    manager->emojies = Emojis(content.emojis, kMemoFaceSize);
+    manager->tutor = content.tutor;
+}
+
+// The field's parts are "part0".."part5" in the order of the content's parts.
+std::string PartName(const LevelContent& content, const std::string& emoji) {
+    const auto at = std::find(content.emojis.begin(), content.emojis.end(), emoji) - content.emojis.begin();
+    return "part" + std::to_string(at);
+}
+
+void AddConstructorLevel(GameObject* level, const LevelContent& content) {
+    auto* manager = level->AddComponent<ConstructorLevelManager>();
+    manager->mainEmoji = Sprite::Emoji(content.target, kConstructorEmojiSize);
+    manager->emojies = Emojis(content.emojis, kConstructorEmojiSize);
+    manager->answer1 = PartName(content, content.answer[0]);
+    manager->answer2 = PartName(content, content.answer[1]);
+    manager->tutor = content.tutor;
+}
+
 }  // namespace
 
 bool AddPuzzleLevel(GameObject* level, const LevelContent& content) {
@@ -42,6 +69,10 @@ bool AddPuzzleLevel(GameObject* level, const LevelContent& content) {
         AddShadowLevel(level, content);
     } else if (content.type == "HalfLevelManager") {
         AddHalfLevel(level, content);
+    } else if (content.type == "MemoLevelManager") {
+        AddMemoLevel(level, content);
+    } else if (content.type == "ConstructorLevelManager") {
+        AddConstructorLevel(level, content);
     } else {
         return false;
     }

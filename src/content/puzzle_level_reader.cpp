@@ -1,5 +1,6 @@
 #include "content/puzzle_level_reader.h"
 
+#include <algorithm>
 #include <map>
 
 namespace smile {
@@ -62,14 +63,41 @@ LevelContent ReadEmojiLevel(const LevelSource& src, const json& level, const std
     return content;
 }
 
+void CheckAnswer(const LevelSource& src, const LevelContent& content, const std::string& path) {
+    for (std::size_t i = 0; i < content.answer.size(); ++i)
+        if (std::find(content.emojis.begin(), content.emojis.end(), content.answer[i]) == content.emojis.end())
+            src.Fail(LevelSource::Index(LevelSource::Member(path, "answer"), i),
+                     Quoted(content.answer[i]) + " is not one of the parts; the answer names two of them");
+    if (content.answer[0] == content.answer[1])
+        src.Fail(LevelSource::Member(path, "answer"), "names " + Quoted(content.answer[0]) + " twice; the answer is two different parts");
+}
+
+LevelContent ReadConstructorLevel(const LevelSource& src, const json& level, const std::string& path) {
+    src.RejectUnknownFields(level, path, {"type", "target", "parts", "answer", "tutor"});
+    LevelContent content;
+    content.type = "ConstructorLevelManager";
+    content.target = ReadEmoji(src, Field(src, level, path, "target", "the emoji the parts make"), LevelSource::Member(path, "target"));
+    content.emojis = ReadEmojis(src, level, path, "parts", PuzzleLevelReader::kConstructorParts, "the parts to pick from");
+    auto named = Named(content.emojis, "parts");
+    named.insert(named.begin(), {content.target, "target"});
+    CheckDistinct(src, named, path);
+    content.answer = ReadEmojis(src, level, path, "answer", 2, "the two parts that make the target");
+    CheckAnswer(src, content, path);
+    content.tutor = src.ReadFlag(level, "tutor", path);
+    return content;
+}
+
 }  // namespace
 
 bool PuzzleLevelReader::Reads(const std::string& type) {
-    return type == "ShadowLevelManager" || type == "HalfLevelManager";
+    return type == "ShadowLevelManager" || type == "HalfLevelManager" || type == "MemoLevelManager" ||
+           type == "ConstructorLevelManager";
 }
 
 LevelContent PuzzleLevelReader::Read(const LevelSource& src, const json& level, const std::string& path) {
-    return ReadEmojiLevel(src, level, path, kDragEmojis);
+    const std::string type = level["type"].get<std::string>();
+    if (type == "ConstructorLevelManager") return ReadConstructorLevel(src, level, path);
+    return ReadEmojiLevel(src, level, path, type == "MemoLevelManager" ? kMemoPairs : kDragEmojis);
 }
 
 }  // namespace smile

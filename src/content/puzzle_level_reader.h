@@ -1,7 +1,8 @@
 #pragma once
-// Reads the drag levels of data/levels.json:
-//   {"type": "ShadowLevelManager" | "HalfLevelManager", "emojis": [3 emojis], "tutor": false}
-// Every emoji needs a glyph and none appears twice in a level.
+// Reads the drag, memo and constructor levels of data/levels.json:
+//   {"type": "ShadowLevelManager" | "HalfLevelManager" | "MemoLevelManager", "emojis": [3 emojis], "tutor": false}
+//   {"type": "ConstructorLevelManager", "target": "🌈", "parts": [6 emojis], "answer": ["☀️", "🌧️"], "tutor": false}
+// Every emoji needs a glyph, none appears twice in a level, and both answers are parts.
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -13,9 +14,11 @@ namespace smile {
 
 class PuzzleLevelReader {
 public:
-    static constexpr const char* kTypes = "ShadowLevelManager, HalfLevelManager";
-    // Three items and slots in a drag level.
-    static constexpr std::size_t kDragEmojis = 3;
+    static constexpr const char* kTypes = "ShadowLevelManager, HalfLevelManager, MemoLevelManager, ConstructorLevelManager";
+    // Three items and slots in a drag level; three pairs in a memo level.
+    static constexpr std::size_t kDragEmojis = 3, kMemoPairs = 3;
+    // The constructor field's parts.
+    static constexpr std::size_t kConstructorParts = 6;
 
     static bool Reads(const std::string& type);
     static LevelContent Read(const LevelSource& src, const nlohmann::json& level, const std::string& path);

@@ -1,5 +1,4 @@
-// Shadow and half levels in the whole scene, played with real drags from a small content
-// file whose first simple levels are a shadow and a half level.
+// Shadow and half levels in the whole scene, played with real drags.
 #include <gtest/gtest.h>
 
 #include "levels_other/half_level_manager.h"
@@ -7,29 +6,15 @@
 #include "levels_other/shadow_level_manager.h"
 #include "platform/render/ui/canvas_group.h"
 #include "platform/render/ui/image.h"
-#include "support/shipped_scene.h"
+#include "support/puzzle_scene.h"
 
 using namespace engine;
 using smile::DragSlotLevel;
 
 namespace {
 
-class DragLevelsTest : public ShippedScene {
+class DragLevelsTest : public PuzzleScene {
 protected:
-    DragLevelsTest() { BuildScene(ContentDir()); }
-
-    static std::string ContentDir() {
-        std::string dir = SMILE_TEST_DIR;
-        dir += "/levels_other/puzzle_content";
-        return dir;
-    }
-
-    DragSlotLevel* StartAt(int savedLevel) {
-        if (savedLevel > 0) PlayerPrefs::SetInt("SAVELEVEL", savedLevel);
-        publisher->Fire(publisher->onReadyEvent);
-        Run(0.5f);
-        return mm->curLevelObj->GetComponent<DragSlotLevel>();
-    }
     // The slot that takes item n, or one that does not.
     static GameObject* SlotFor(const DragSlotLevel& level, int n, bool right = true) {
         for (int k = 1; k <= DragSlotLevel::kItems; ++k)
@@ -43,7 +28,7 @@ protected:
 }  // namespace
 
 TEST_F(DragLevelsTest, ShadowDropsFillTheirShadowsAWrongOneShowsACrossAndTheThirdWins) {
-    DragSlotLevel* level = StartAt(0);
+    DragSlotLevel* level = StartAt<DragSlotLevel>(kShadow);
     ASSERT_NE(dynamic_cast<smile::ShadowLevelManager*>(level), nullptr);
     EXPECT_TRUE(level->perm == (std::vector<int>{1, 2, 0}) || level->perm == (std::vector<int>{2, 0, 1}))
         << "a rotation: no slot shows its own item's emoji";
@@ -74,12 +59,12 @@ TEST_F(DragLevelsTest, ShadowDropsFillTheirShadowsAWrongOneShowsACrossAndTheThir
 }
 
 TEST_F(DragLevelsTest, HalfDropShowsTheWholeEmojiAndARestartDealsAgain) {
-    DragSlotLevel* level = StartAt(1);
+    DragSlotLevel* level = StartAt<DragSlotLevel>(kHalf);
     auto* half = dynamic_cast<smile::HalfLevelManager*>(level);
     ASSERT_NE(half, nullptr);
-    EXPECT_EQ(level->Item(1)->GetComponent<Image>()->sprite, Sprite::Emoji("🐱").Sub({0.5f, 0, 0.5f, 1}));
+    EXPECT_EQ(level->Item(1)->GetComponent<Image>()->sprite, half->fullEmojis[0].Sub({0.5f, 0, 0.5f, 1}));
     GameObject* slot = SlotFor(*level, 1);
-    EXPECT_EQ(slot->GetComponent<Image>()->sprite, Sprite::Emoji("🐱").Sub({0, 0, 0.5f, 1}));
+    EXPECT_EQ(slot->GetComponent<Image>()->sprite, half->fullEmojis[0].Sub({0, 0, 0.5f, 1}));
     DropOn(*level, 1, slot);
     EXPECT_EQ(slot->GetComponent<Image>()->sprite, half->fullEmojis[0]);
     EXPECT_FALSE(level->Holder(1)->activeSelf());
@@ -88,12 +73,12 @@ TEST_F(DragLevelsTest, HalfDropShowsTheWholeEmojiAndARestartDealsAgain) {
     level->Restart();
     EXPECT_EQ(level->cnt, 3);
     for (int n = 1; n <= DragSlotLevel::kItems; ++n) EXPECT_TRUE(level->Holder(n)->activeSelf());
-    EXPECT_EQ(SlotFor(*level, 1)->GetComponent<Image>()->sprite, Sprite::Emoji("🐱").Sub({0, 0, 0.5f, 1}));
+    EXPECT_EQ(SlotFor(*level, 1)->GetComponent<Image>()->sprite, half->fullEmojis[0].Sub({0, 0, 0.5f, 1}));
 }
 
 TEST_F(DragLevelsTest, SecondBonusLevelTeachesTheShadowDragAndLeavingHidesTheField) {
-    StartAt(2);
-    GameObject* shadowLevel = mm->levels->GetChild(0);
+    StartAt<DragSlotLevel>(kPairs);
+    GameObject* shadowLevel = mm->levels->GetChild(kShadow);
     mm->curLevelObj->SetActive(false);
     mm->bonusLevelNumer = 2;
     shadowLevel->SetActive(true);

@@ -86,7 +86,7 @@ GameObject* LevelSession::SlotOf(char column, int v) const {
     smile::LevelManager* lm = Level();
     const std::vector<int>& perm = column == 'f' ? lm->perm1 : column == 's' ? lm->perm2 : lm->perm3;
     for (std::size_t i = 0; i < perm.size(); ++i)
-        if (perm[i] == v) return lm->currentField->FindChild(std::string(1, column) + std::to_string(i));
+        if (perm[i] == v) return lm->currentField->FindChild(smile::LineLevel::SlotName(column, static_cast<int>(i)));
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/palette.h"
+#include "levels_line/line_level.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/circle_collider_2d.h"
 #include "platform/render/sprite.h"
@@ -42,7 +43,7 @@ SpriteRenderer* AddSprite(GameObject* obj, const Sprite& sprite, Color color, in
 }
 
 void BuildSlot(GameObject* set, char column, int row, Vector2 at) {
-    GameObject* slot = GameObject::Create(std::string(1, column) + std::to_string(row), set);
+    GameObject* slot = GameObject::Create(LineLevel::SlotName(column, row), set);
     slot->tag = "Smile";
     slot->transform()->SetLocalPosition({at.x, at.y, 0});
     AddSprite(slot, Sprite{}, Color::white(), 0);
@@ -63,8 +64,12 @@ void BuildSlot(GameObject* set, char column, int row, Vector2 at) {
 }
 
 void BuildSet(GameObject* fieldsParent, int pairs, int columns) {
-    std::string name = "Set" + std::to_string(pairs) + "_" + std::to_string(pairs);
-    if (columns == 3) name += "_" + std::to_string(pairs);
+    // "Set3_3", "Set4_4_4": the rows once per column.
+    std::string name = "Set";
+    for (int c = 0; c < columns; ++c) {
+        if (c > 0) name += '_';
+        name += std::to_string(pairs);
+    }
     GameObject* set = GameObject::Create(name, fieldsParent);
     constexpr char kColumnLetters[] = {'f', 's', 't'};
     for (int c = 0; c < columns; ++c)

@@ -310,7 +310,7 @@ void LineLevel::Jump(GameObject* smile) {
 GameObject* LineLevel::PairSlot(char column, int v) const {
     const std::vector<int>& perm = column == 'f' ? perm1 : column == 's' ? perm2 : perm3;
     for (std::size_t i = 0; i < perm.size(); ++i)
-        if (perm[i] == v) return currentField->FindChild(std::string(1, column) + std::to_string(i));
+        if (perm[i] == v) return currentField->FindChild(SlotName(column, static_cast<int>(i)));
     return nullptr;
 }
 

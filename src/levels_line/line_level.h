@@ -99,6 +99,8 @@ public:
     bool IsThreeColumns() const { return !emojies3.empty(); }
     static char Column(const GameObject* slot) { return slot->name[0]; }
     static int SlotIndex(const GameObject* slot) { return slot->name[1] - '0'; }
+    // A slot's name is its column letter and one digit of row: "f0" .. "t4".
+    static std::string SlotName(char column, int index) { return {column, static_cast<char>('0' + index)}; }
     // The world width of every line.
     static constexpr float kLineWidth = 0.1f;
 

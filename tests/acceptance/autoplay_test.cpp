@@ -25,7 +25,9 @@ std::string ReadText(const fs::path& file) {
 }
 
 std::string Tail(const std::string& text, std::size_t chars = 6000) {
-    return text.size() > chars ? "…" + text.substr(text.size() - chars) : text;
+    if (text.size() <= chars) return text;
+    std::string tail = "…";
+    return tail.append(text, text.size() - chars);
 }
 
 json ShippedJson(const char* name) {

@@ -32,7 +32,7 @@ TEST(FieldSets, EverySetHoldsItsSlotsLeftToRight) {
             float columnX = 0;
             float previousY = 100;
             for (int row = 0; row < c.pairs; ++row) {
-                GameObject* slot = set->FindChild(std::string(1, letter) + std::to_string(row));
+                GameObject* slot = set->FindChild(std::string{letter, static_cast<char>('0' + row)});
                 ASSERT_NE(slot, nullptr) << letter << row;
                 EXPECT_EQ(slot->tag, "Smile");
                 ASSERT_NE(slot->GetComponent<SpriteRenderer>(), nullptr);

@@ -71,7 +71,7 @@ protected:
     engine::GameObject* SlotOf(char column, int v) const {
         const std::vector<int>& perm = column == 'f' ? level_->perm1 : column == 's' ? level_->perm2 : level_->perm3;
         for (std::size_t i = 0; i < perm.size(); ++i)
-            if (perm[i] == v) return Slot(std::string(1, column) + std::to_string(i));
+            if (perm[i] == v) return Slot(smile::LineLevel::SlotName(column, static_cast<int>(i)));
         return nullptr;
     }
     // A slot of `column` that does not show pair value v.

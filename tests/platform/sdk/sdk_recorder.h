@@ -59,7 +59,8 @@ private:
     template <class... Args>
     void Add(Event<Args...>& event, std::string name) {
         event.Add({this, name}, [this, name](Args... args) {
-            std::string line = "+" + std::to_string(Time::frameCount() - mark_) + " " + name + "(";
+            std::string line = "+";
+            line += std::to_string(Time::frameCount() - mark_) + " " + name + "(";
             std::string shown;
             [[maybe_unused]] const auto append = [&](const std::string& a) {
                 if (!a.empty()) shown += (shown.empty() ? "" : ",") + a;

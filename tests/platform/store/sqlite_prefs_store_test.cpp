@@ -43,6 +43,12 @@ protected:
     std::string path;
 };
 
+// Appended, not prepended: "k" + std::to_string(i) trips a false -Wrestrict in GCC 12 at -O3.
+std::string Key(int i) {
+    std::string key = "k";
+    return key += std::to_string(i);
+}
+
 std::string ReadAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream s;
@@ -152,7 +158,7 @@ TEST_F(SqlitePrefsStoreTest, KillDuringWritesLosesNoReturnedWrite) {
         close(pipeFds[0]);
         auto store = SqlitePrefsStore::Open(path);
         for (int i = 0;; ++i) {
-            store->Set("k" + std::to_string(i), i);
+            store->Set(Key(i), i);
             if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(1);
         }
     }
@@ -171,7 +177,7 @@ TEST_F(SqlitePrefsStoreTest, KillDuringWritesLosesNoReturnedWrite) {
     auto store = Open();
     EXPECT_TRUE(FilesStartingWith("save.db.corrupt").empty()) << "a killed writer left a file we could not open";
     for (int i = 0; i <= reported; ++i) {
-        const PrefValue* v = store->Find("k" + std::to_string(i));
+        const PrefValue* v = store->Find(Key(i));
         ASSERT_NE(v, nullptr) << "write " << i << " of " << reported << " was lost";
         EXPECT_EQ(*v, PrefValue(i));
     }

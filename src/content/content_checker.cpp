@@ -93,7 +93,7 @@ void CheckRepeats(const LevelLists& lists, Findings& findings) {
                 if (!named.insert({p.path, earlier}).second) continue;
                 findings.Add(RepeatKind(), p.path,
                              "the pair " + p.key.first + " " + p.key.second + " comes again " + std::to_string(gap) +
-                                 " levels after " + earlier + " (" + order.name + "); a pair may come back only after " +
+                                 (gap == 1 ? " level" : " levels") + " after " + earlier + " (" + order.name + "); a pair may come back only after " +
                                  std::to_string(ContentChecker::kRepeatWindow) + " levels");
             }
         }

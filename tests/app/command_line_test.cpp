@@ -25,6 +25,24 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(o.mistakes, 0.25);
 }
 
+TEST(CommandLineTest, CheckContentTakesAnOptionalFolder) {
+    const struct {
+        std::vector<std::string> args;
+        std::string dir;  // empty: data/
+    } cases[] = {
+        {{"--check-content"}, ""},
+        {{"--check-content", "my_levels"}, "my_levels"},
+        {{"--check-content", "--headless"}, ""},  // a flag after it is not its folder
+    };
+    for (const auto& c : cases) {
+        const auto r = CommandLine::Parse(c.args);
+        ASSERT_EQ(r.error, "");
+        ASSERT_TRUE(r.options.checkContent);
+        EXPECT_EQ(*r.options.checkContent, c.dir);
+    }
+    EXPECT_FALSE(CommandLine::Parse({"--headless"}).options.checkContent);
+}
+
 TEST(CommandLineTest, RejectsBadInputNamingTheProblem) {
     struct Case {
         std::vector<std::string> args;

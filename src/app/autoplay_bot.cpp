@@ -7,6 +7,7 @@
 
 #include "app/constructor_level_player.h"
 #include "app/drag_level_player.h"
+#include "app/draw_level_player.h"
 #include "app/line_level_player.h"
 #include "app/memo_level_player.h"
 #include "app/screen_point.h"
@@ -17,6 +18,7 @@
 #include "levels_line/level_manager.h"
 #include "levels_other/constructor_level_manager.h"
 #include "levels_other/drag_slot_level.h"
+#include "levels_other/draw_script.h"
 #include "levels_other/memo_level_manager.h"
 #include "levels_other/special_level.h"
 #include "platform/core/log.h"
@@ -75,6 +77,7 @@ std::unique_ptr<ILevelPlayer> PlayerFor(const GameObject& level) {
     if (const auto* memo = level.GetComponent<MemoLevelManager>()) return std::make_unique<MemoLevelPlayer>(*memo);
     if (const auto* parts = level.GetComponent<ConstructorLevelManager>())
         return std::make_unique<ConstructorLevelPlayer>(*parts);
+    if (const auto* draw = level.GetComponent<DrawScript>()) return std::make_unique<DrawLevelPlayer>(*draw);
     return nullptr;
 }
 

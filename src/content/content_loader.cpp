@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/content_error.h"
+#include "content/draw_level_reader.h"
 #include "content/level_source.h"
 #include "content/puzzle_level_reader.h"
 
@@ -93,8 +94,9 @@ LevelContent ReadLevel(const Source& src, const json& level, const std::string& 
     Expect(src, type, type.is_string(), path + ".type", "a level type name");
     if (type == "LevelManager") return ReadLineLevel(src, level, path);
     if (PuzzleLevelReader::Reads(type.get<std::string>())) return PuzzleLevelReader::Read(src, level, path);
+    if (type == DrawLevelReader::kType) return DrawLevelReader::Read(src, level, path);
     src.Fail(path + ".type", "unknown level type \"" + type.get<std::string>() + "\" (known: LevelManager, " +
-                                 PuzzleLevelReader::kTypes + ")");
+                                 PuzzleLevelReader::kTypes + ", " + DrawLevelReader::kType + ")");
 }
 
 std::vector<LevelContent> ReadList(const Source& src, const json& root, const char* name) {

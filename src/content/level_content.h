@@ -1,7 +1,10 @@
 #pragma once
 // One level object as data/levels.json describes it.
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "content/draw_picture.h"
 
 namespace smile {
 
@@ -19,6 +22,8 @@ struct LevelContent {
     std::vector<std::string> answer{};
     // The other level types' tutorial flag.
     bool tutor = false;
+    // Draw levels: the picture and its regions.
+    std::shared_ptr<const DrawPicture> drawing{};
 };
 
 }  // namespace smile

@@ -125,6 +125,8 @@ TEST_F(BadInputTest, LevelContentMistakeStopsTheStartNamingFilePathAndReason) {
         SCOPED_TRACE(m.name);
         const fs::path content = dir_ / "content";
         fs::create_directories(content);
+        // The draw levels' pictures beside the levels, as shipped.
+        fs::copy(fs::path(SMILE_DATA_DIR) / "pictures", content / "pictures", fs::copy_options::skip_existing | fs::copy_options::recursive);
         json levels = ShippedLevels();
         m.make(levels);
         const std::string file = (content / "levels.json").string();

@@ -38,6 +38,9 @@ protected:
     fs::path Planted(const std::function<void(json& levels, json& remote)>& change) {
         const fs::path dir = scratch_ / "content";
         fs::create_directories(dir);
+        // The draw levels' pictures beside the levels, as shipped.
+        fs::copy(fs::path(SMILE_DATA_DIR) / "pictures", dir / "pictures",
+                 fs::copy_options::skip_existing | fs::copy_options::recursive);
         json levels = json::parse(ReadText(SMILE_DATA_DIR "/levels.json"));
         json remote = json::parse(ReadText(SMILE_DATA_DIR "/remote_config.json"));
         change(levels, remote);
@@ -78,8 +81,8 @@ TEST_F(CheckContentTest, PlantedFaultIsNamedAtItsPlace) {
         {"missing field", [](json& l, json&) { l["levels"][2].erase("columns"); }, "levels[2].columns: missing field"},
         {"unknown type", [](json& l, json&) { l["levels"][7]["type"] = "PaintingLevel"; },
          "levels[7].type: unknown level type \"PaintingLevel\""},
-        {"emoji the font lacks", [](json& l, json&) { l["TemporaryLevels"][1]["columns"][1][2] = "\xEE\x80\x80"; },  // U+E000
-         "TemporaryLevels[1].columns[1][2]: the emoji font has no glyph"},
+        {"emoji the font lacks", [](json& l, json&) { l["familyLevels"][1]["columns"][1][2] = "\xEE\x80\x80"; },  // U+E000
+         "familyLevels[1].columns[1][2]: the emoji font has no glyph"},
         {"a copy of a level far away",
          [](json& l, json&) { l["levels"][250] = l["levels"][3]; }, "levels[250]: has the same pairs as levels[3]"},
         {"remote value of the wrong kind", [](json&, json& r) { r["SkipRV"] = "two"; }, "$.SkipRV: "},
@@ -97,7 +100,7 @@ TEST_F(CheckContentTest, PlantedFaultIsNamedAtItsPlace) {
 TEST_F(CheckContentTest, MissingEmojiAreAllListed) {
     const auto [code, out] = Check(Planted([](json& l, json&) {
         l["levels"][20]["columns"][0][0] = "\xEE\x80\x80";       // U+E000
-        l["TemporaryLevels"][0]["columns"][1][0] = "\xEE\x80\x81";  // U+E001
+        l["bonusLevelsNew"][0]["columns"][1][0] = "\xEE\x80\x81";  // U+E001
     }));
     EXPECT_EQ(code, 1);
     EXPECT_NE(out.find("emoji missing from the font: \xEE\x80\x80 \xEE\x80\x81"), std::string::npos) << out;

@@ -9,6 +9,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include "platform/core/log.h"
+#include "platform/render/pictures.h"
 #include "platform/render/screen.h"
 #include "platform/render/shape_rasterizer.h"
 
@@ -193,13 +194,23 @@ const Texture* SdlRenderDevice::BaseTexture(const Sprite& sprite) {
         AppendBytes(key_, params);
         return sprites_->Get(key_, [&] { return ShapeRasterizer::Rasterize(params); });
     }
+    if (sprite.kind == Sprite::Kind::Picture) {
+        key_.push_back('P');
+        key_.append(sprite.picture);
+        return sprites_->Get(key_, [&] {
+            SurfacePtr s = Pictures::Render(sprite.picture);
+            if (!s) Log::Warn("no picture named \"" + sprite.picture + "\"");
+            return s;
+        });
+    }
     return nullptr;
 }
 
 SurfacePtr SdlRenderDevice::Shrunk(const Sprite& sprite, const Texture& base, int level) const {
     if (sprite.kind == Sprite::Kind::Shape)
         return ShapeRasterizer::Rasterize(ShapeParams::Of(sprite), ShapeRasterizer::kShortSide >> level);
-    SurfacePtr full = emoji_->RenderSquare(sprite.emoji);
+    SurfacePtr full = sprite.kind == Sprite::Kind::Picture ? Pictures::Render(sprite.picture)
+                                                           : emoji_->RenderSquare(sprite.emoji);
     SurfacePtr small = NewRgbaSurface(std::max(1, base.width >> level), std::max(1, base.height >> level));
     if (full && small) ResampleInto(*full, *small, {0, 0, small->w, small->h});
     return small;
@@ -312,7 +323,7 @@ bool SdlRenderDevice::CopyPlain(const Texture& texture, const SDL_Rect& src, con
 bool SdlRenderDevice::FillPlain(const SDL_FRect& dst, Color color) {
     if (!software_) return false;
     if (!sprites_) sprites_ = std::make_unique<TextureCache>(renderer_, 0);
-    // Emoji keys start with 'E' and shape keys with 'S', so this one is its own.
+    // Emoji keys start with 'E', shape keys with 'S' and pictures with 'P', so this one is its own.
     static const std::string kWhiteKey = "W";
     const Texture* white = sprites_->Get(kWhiteKey, [] {
         SurfacePtr s = NewRgbaSurface(1, 1);

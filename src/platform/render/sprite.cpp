@@ -38,6 +38,14 @@ Sprite Sprite::Shape(ShapeKind kind, Vector2 worldSize, float radius) {
     return s;
 }
 
+Sprite Sprite::Picture(const std::string& pictureName, Vector2 worldSize) {
+    Sprite s;
+    s.kind = Kind::Picture;
+    s.picture = pictureName;
+    s.size = worldSize;
+    return s;
+}
+
 Sprite Sprite::Sub(Rect r) const {
     // Crops within the current crop, and the world size shrinks with it, so half an emoji
     // drawn beside the other half makes the whole one.
@@ -51,7 +59,7 @@ std::string Sprite::DisplayName() const {
     if (!name.empty()) return name;
     if (kind == Kind::Emoji) return emoji;
     if (kind == Kind::Shape) return ShapeName(shape);
-    return "";
+    return picture;
 }
 
 }  // namespace engine

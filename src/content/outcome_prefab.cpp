@@ -4,6 +4,7 @@
 #include "content/palette.h"
 #include "content/ui_kit.h"
 #include "game_flow/main_manager.h"
+#include "game_flow/win_word.h"
 #include "platform/render/particle_system.h"
 
 namespace smile {
@@ -30,6 +31,12 @@ GameObject* Badge(GameObject* canvas, const char* name, const char* emoji, Color
     label->outline = true;
     label->transform()->SetLocalScale(Vector3::one() / kBadgeGrowth);
     return Hidden(g);
+}
+
+GameObject* WinBadge(GameObject* canvas) {
+    GameObject* g = Badge(canvas, "greenWin", "✔️", palette::green, "EXCELLENT!");
+    g->FindChild("word")->AddComponent<WinWord>();
+    return g;
 }
 
 // The "+10" pill of a win, under the status card.
@@ -90,6 +97,21 @@ ParticleSystem* Burst(GameObject* owner, const char* name, Vector3 at, float spr
     return p;
 }
 
+// Starts above the top of the tallest window and wider than the widest, in a deep band, so
+// the pieces arrive one after another rather than as one sheet.
+void Rain(GameObject* fier, const char* name, int count, float nearness) {
+    ParticleSystem* p = Burst(fier, name, {0, 12, 10}, 30, count);
+    p->transform()->SetLocalEulerAngles({0, 0, 180});  // the cone points down
+    p->emitBox = {18, 8};
+    p->startSpeedMin = 1.5f * nearness;
+    p->startSpeedMax = 3.5f * nearness;
+    p->gravity = 2.5f * nearness;
+    p->startLifetime = 3.4f / nearness;
+    p->fadeFrom = 0.7f;
+    p->startSizeMin = 0.15f * nearness;
+    p->startSizeMax = 0.32f * nearness;
+}
+
 }  // namespace
 
 void BuildWinAndFailPanels(GameObject* canvas, MainManager& mm) {
@@ -97,7 +119,7 @@ void BuildWinAndFailPanels(GameObject* canvas, MainManager& mm) {
     dark->AddComponent<Image>()->color = palette::dim;  // also blocks taps on the level below
     mm.darkPanel = Hidden(dark);
     mm.status = BuildStatusCard(canvas);
-    mm.greenWin = Badge(canvas, "greenWin", "✔️", palette::green, "EXCELLENT!");
+    mm.greenWin = WinBadge(canvas);
     BuildStarReward(canvas, mm.greenWin);
     mm.redFail = Badge(canvas, "redFail", "✖️", palette::red, "OOPS!");
     BuildWinButtons(canvas, mm);
@@ -106,9 +128,10 @@ void BuildWinAndFailPanels(GameObject* canvas, MainManager& mm) {
 
 void BuildFireworks(GameObject* owner, MainManager& mm) {
     GameObject* fier = GameObject::Create("fier", owner);
-    // Relative to the camera: out of the lower corners, and a burst around the status card.
-    Burst(fier, "left", {-3.5f, -6, 10}, 70, 60)->transform()->SetLocalEulerAngles({0, 0, -25});
-    Burst(fier, "right", {3.5f, -6, 10}, 70, 60)->transform()->SetLocalEulerAngles({0, 0, 25});
+    // Relative to the camera: two layers of confetti raining from above the whole screen (the
+    // nearer one larger and faster), and a burst around the status card.
+    Rain(fier, "confetti", 120, 1);
+    Rain(fier, "confettiFar", 90, 0.65f);
     ParticleSystem* title = Burst(fier, "status", {0, 1, 10}, 360, 40);
     title->sprite = Sprite::Emoji("⭐", 0.4f);
     title->colors = {Color::white()};

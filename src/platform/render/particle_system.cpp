@@ -51,7 +51,9 @@ void ParticleSystem::Emit() {
         const float a = (90 + Random::Range(-spreadDegrees / 2, spreadDegrees / 2)) * Deg2Rad;
         const Vector3 direction = toWorld.MultiplyVector({std::cos(a), std::sin(a), 0}).normalized();
         Particle p;
-        p.position = origin;
+        p.position = emitBox == Vector2{0, 0}
+                         ? origin
+                         : toWorld.MultiplyPoint({Random::Range(-0.5f, 0.5f) * emitBox.x, Random::Range(-0.5f, 0.5f) * emitBox.y, 0});
         p.velocity = direction * Random::Range(startSpeedMin, startSpeedMax);
         p.lifetime = startLifetime;
         p.size = Random::Range(startSizeMin, startSizeMax);
@@ -97,7 +99,8 @@ void ParticleSystem::Draw(RenderDevice& device, const Camera& camera) const {
     m.vertices.clear();
     m.indices.clear();
     for (const Particle& p : particles_) {
-        const float life = 1 - Clamp01(p.age / p.lifetime);  // shrinks and fades to nothing
+        // Shrinks and fades to nothing over the end of its life.
+        const float life = 1 - Clamp01((p.age / p.lifetime - fadeFrom) / std::max(1e-3f, 1 - fadeFrom));
         const float hh = p.size * life * ppu * 0.5f, hw = hh * aspect;
         if (hh <= 0) continue;
         const Vector2 c = view.ToDevice(p.position);

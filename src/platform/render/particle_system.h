@@ -1,6 +1,7 @@
 #pragma once
-// Simple particle bursts: on Play, `burstCount` particles leave the object's position with
-// random directions and speeds, fall with gravity, shrink and fade over their lifetime.
+// Simple particle bursts: on Play, `burstCount` particles leave the object's position (or a
+// random point of `emitBox` around it) with random directions and speeds, fall with gravity,
+// and shrink and fade over the last part of their lifetime, from `fadeFrom` on.
 #include <vector>
 
 #include "platform/render/renderer.h"
@@ -23,6 +24,8 @@ public:
     float startSizeMin = 0.15f, startSizeMax = 0.35f;
     float gravity = 6;             // world units / s², downward
     float spreadDegrees = 360;     // cone around +y
+    Vector2 emitBox{0, 0};         // local width and height of the area particles start in
+    float fadeFrom = 0;            // share of the lifetime before shrinking and fading begin
     bool useUnscaledTime = false;
 
     void Play();

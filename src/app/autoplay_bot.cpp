@@ -8,6 +8,7 @@
 #include "app/constructor_level_player.h"
 #include "app/drag_level_player.h"
 #include "app/draw_level_player.h"
+#include "app/free_join_player.h"
 #include "app/line_level_player.h"
 #include "app/memo_level_player.h"
 #include "app/screen_point.h"
@@ -15,6 +16,7 @@
 #include "game_flow/main_manager.h"
 #include "game_flow/map_script.h"
 #include "game_flow/tap_star.h"
+#include "levels_line/free_join_level.h"
 #include "levels_line/level_manager.h"
 #include "levels_other/constructor_level_manager.h"
 #include "levels_other/drag_slot_level.h"
@@ -129,7 +131,7 @@ void AutoplayBot::AfterFrame() {
 void AutoplayBot::WatchLevel(MainManager& mm) {
     GameObject* level = mm.curLevelObj;
     if (!Shown(level)) return;
-    auto* lines = level->GetComponent<LevelManager>();
+    auto* lines = level->GetComponent<LineLevel>();
     const std::unique_ptr<ILevelPlayer> other = lines ? nullptr : PlayerFor(*level);
     if (!lines && !other) {
         Fault("no player for the level " + level->path() + " (" + ComponentNames(*level) +
@@ -206,7 +208,7 @@ std::string AutoplayBot::Signature(MainManager* mm) const {
     std::string s = std::to_string(tally_.won) + "/" + std::to_string(tally_.failed) + "/" +
                     std::to_string(levelsStarted_);
     if (mm && Shown(mm->curLevelObj)) {
-        if (const auto* lines = mm->curLevelObj->GetComponent<LevelManager>()) {
+        if (const auto* lines = mm->curLevelObj->GetComponent<LineLevel>()) {
             s += " lines " + std::to_string(lines->lines.size()) + (lines->ended ? " ended" : "");
             if (const GameObject* selected = lines->currentSmile1) s += " selected " + selected->name;
             if (lines->currentLine) s += " band";
@@ -389,7 +391,7 @@ bool AutoplayBot::PlanFailPanel(MainManager& mm) {
 bool AutoplayBot::PlanLevel(MainManager& mm) {
     GameObject* level = mm.curLevelObj;
     if (!Shown(level)) return false;
-    auto* lines = level->GetComponent<LevelManager>();
+    auto* lines = level->GetComponent<LineLevel>();
     if (!lines) {
         const std::unique_ptr<ILevelPlayer> other = PlayerFor(*level);
         if (!other) return false;
@@ -425,8 +427,15 @@ bool AutoplayBot::PlanLevel(MainManager& mm) {
     return true;
 }
 
-void AutoplayBot::PlanJoin(LevelManager& level) {
+void AutoplayBot::PlanJoin(LineLevel& lines) {
     const bool mistake = attempt_ <= kAttemptsWithMistakes && Chance(options_.mistakes);
+    if (auto* free = dynamic_cast<FreeJoinLevel*>(&lines)) {
+        const auto join = FreeJoinPlayer::NextJoin(*free, mistake, rng_);
+        if (!join) return Wait(10);
+        Drag(FreeJoinPlayer::DragPath(*free, *join->from, *join->to));
+        return Think();
+    }
+    auto& level = dynamic_cast<LevelManager&>(lines);
     const auto join = LineLevelPlayer::NextJoin(level, mistake, rng_);
     if (!join) return Wait(10);
     if (level.currentSmile1) {
@@ -437,7 +446,7 @@ void AutoplayBot::PlanJoin(LevelManager& level) {
         Pause(std::uniform_int_distribution<int>(2, 8)(rng_));
         Tap(*ScreenPoint::Of(*join->to));
     } else {
-        Drag(*join->from, *join->to);
+        Drag(LineLevelPlayer::DragPath(join->from->transform()->position(), join->to->transform()->position()));
     }
     Think();
 }
@@ -490,21 +499,16 @@ void AutoplayBot::DragStraight(Vector2 from, Vector2 to) {
     gesture_.push_back([to] { Input::PointerUp(kFinger, to); });
 }
 
-// Along the row to the gap between the columns, down the gap, along the target's row: the
-// finger crosses no other emoji on the way.
-void AutoplayBot::Drag(const GameObject& from, const GameObject& to) {
-    const Vector3 a = from.transform()->position(), b = to.transform()->position();
-    const float gapX = (a.x + b.x) / 2;
-    const Vector3 corners[] = {a, {gapX, a.y, a.z}, {gapX, b.y, b.z}, b};
-    const Vector2 start = ToScreen(a);
+void AutoplayBot::Drag(const std::vector<Vector3>& corners) {
+    const Vector2 start = ToScreen(corners.front());
     gesture_.push_back([start] { Input::PointerDown(kFinger, start); });
-    for (int leg = 0; leg + 1 < 4; ++leg)
+    for (std::size_t leg = 0; leg + 1 < corners.size(); ++leg)
         for (int i = 1; i <= kDragStepsPerLeg; ++i) {
             const float t = static_cast<float>(i) / kDragStepsPerLeg;
             const Vector2 p = ToScreen(Vector3::Lerp(corners[leg], corners[leg + 1], t));
             gesture_.push_back([p] { Input::PointerMove(kFinger, p); });
         }
-    const Vector2 end = ToScreen(b);
+    const Vector2 end = ToScreen(corners.back());
     gesture_.push_back([end] { Input::PointerUp(kFinger, end); });
 }
 

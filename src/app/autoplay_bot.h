@@ -14,6 +14,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/i_level_player.h"
 #include "platform/core/math.h"
@@ -25,7 +26,7 @@ class World;
 
 namespace smile {
 
-class LevelManager;
+class LineLevel;
 class MainManager;
 class SpecialLevel;
 
@@ -88,7 +89,7 @@ private:
     bool PlanWinPanel(MainManager& mm);
     bool PlanFailPanel(MainManager& mm);
     bool PlanLevel(MainManager& mm);
-    void PlanJoin(LevelManager& level);
+    void PlanJoin(LineLevel& lines);
     void PlanMove(ILevelPlayer& player);
     // True the first time a screen is planned for since another was.
     bool Arrive(const engine::GameObject* screen);
@@ -101,7 +102,8 @@ private:
     void Think();
     void TapButton(engine::GameObject* button);
     void Tap(engine::Vector2 at);
-    void Drag(const engine::GameObject& from, const engine::GameObject& to);
+    // Press at the first corner, move through the others, release at the last.
+    void Drag(const std::vector<engine::Vector3>& corners);
     // Screen pixels, in a straight line.
     void DragStraight(engine::Vector2 from, engine::Vector2 to);
 

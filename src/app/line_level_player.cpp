@@ -10,13 +10,6 @@ using namespace engine;
 
 namespace {
 
-int PairValue(const LevelManager& level, const GameObject* slot) {
-    const char column = LevelManager::Column(slot);
-    const std::vector<int>& perm = column == 'f' ? level.perm1 : column == 's' ? level.perm2 : level.perm3;
-    const auto index = static_cast<std::size_t>(LevelManager::SlotIndex(slot));
-    return index < perm.size() ? perm[index] : -1;
-}
-
 // Has `slot` still room for a line towards column `other`?
 bool OpenTowards(const LevelManager& level, const GameObject* slot, char other) {
     switch (LevelManager::Column(slot)) {
@@ -52,7 +45,7 @@ Candidates Collect(const LevelManager& level, const GameObject* only) {
             if (only && a != only && b != only) continue;
             if (!CanJoin(level, a, b)) continue;
             if (only == b) std::swap(a, b);
-            const bool wrong = PairValue(level, a) != PairValue(level, b);
+            const bool wrong = LineLevelPlayer::PairValue(level, a) != LineLevelPlayer::PairValue(level, b);
             (wrong ? c.wrong : c.right).push_back({a, b, wrong});
         }
     return c;
@@ -74,16 +67,29 @@ std::optional<LineLevelPlayer::Join> LineLevelPlayer::NextJoin(const LevelManage
     return join;
 }
 
-bool LineLevelPlayer::AllLinesRight(const LevelManager& level) {
+int LineLevelPlayer::PairValue(const LineLevel& level, const GameObject* slot) {
+    const char column = LineLevel::Column(slot);
+    const std::vector<int>& perm = column == 'f' ? level.perm1 : column == 's' ? level.perm2 : level.perm3;
+    const auto index = static_cast<std::size_t>(LineLevel::SlotIndex(slot));
+    return index < perm.size() ? perm[index] : -1;
+}
+
+bool LineLevelPlayer::AllLinesRight(const LineLevel& level) {
     for (std::size_t i = 0; i < level.lines.size(); ++i) {
         const GameObject* a = i < level.points1.size() ? level.points1[i].get() : nullptr;
         const GameObject* b = i < level.points2.size() ? level.points2[i].get() : nullptr;
-        if (!a || !b || PairValue(level, a) != PairValue(level, b)) return false;
+        if (!a || !b || LineLevel::Column(a) == LineLevel::Column(b) || PairValue(level, a) != PairValue(level, b))
+            return false;
     }
     return true;
 }
 
-std::size_t LineLevelPlayer::LinesNeeded(const LevelManager& level) {
+std::vector<Vector3> LineLevelPlayer::DragPath(Vector3 a, Vector3 b) {
+    const float gapX = (a.x + b.x) / 2;
+    return {a, {gapX, a.y, a.z}, {gapX, b.y, b.z}, b};
+}
+
+std::size_t LineLevelPlayer::LinesNeeded(const LineLevel& level) {
     return level.IsThreeColumns() ? 2 * level.emojies3.size() : level.emojies1.size();
 }
 

@@ -9,6 +9,7 @@
 #include "content/content_error.h"
 #include "content/draw_level_reader.h"
 #include "content/level_source.h"
+#include "content/line_level_kind.h"
 #include "content/puzzle_level_reader.h"
 
 namespace smile {
@@ -35,17 +36,17 @@ std::vector<std::string> ReadColumn(const Source& src, const json& column, const
     return emojis;
 }
 
-void CheckColumnSizes(const Source& src, const std::vector<std::vector<std::string>>& columns, const std::string& path) {
+void CheckColumnSizes(const Source& src, const std::vector<std::vector<std::string>>& columns, const std::string& path,
+                      const LineLevelKind& kind) {
     const std::size_t pairs = columns[0].size();
     for (std::size_t c = 1; c < columns.size(); ++c)
         if (columns[c].size() != pairs)
             src.Fail(Index(path, c), "has " + std::to_string(columns[c].size()) + " emojis but " +
                                          Index("columns", 0) + " has " + std::to_string(pairs) +
                                          "; every column needs one emoji per pair");
-    if (pairs < ContentLoader::kMinPairs || pairs > ContentLoader::kMaxPairs)
-        src.Fail(path, "has " + std::to_string(pairs) + " emojis a column; a field set holds " +
-                           std::to_string(ContentLoader::kMinPairs) + " to " +
-                           std::to_string(ContentLoader::kMaxPairs));
+    if (!LineLevelKind::Takes(kind.pairs, pairs))
+        src.Fail(path, "has " + std::to_string(pairs) + " emojis a column; a field set of " + kind.type + " holds " +
+                           LineLevelKind::Say(kind.pairs));
 }
 
 void CheckEmojis(const Source& src, const std::vector<std::vector<std::string>>& columns, const std::string& path) {
@@ -63,25 +64,30 @@ void CheckEmojis(const Source& src, const std::vector<std::vector<std::string>>&
         }
 }
 
-std::vector<std::vector<std::string>> ReadColumns(const Source& src, const json& level, const std::string& path) {
+std::vector<std::vector<std::string>> ReadColumns(const Source& src, const json& level, const std::string& path,
+                                                  const LineLevelKind& kind) {
     const std::string colPath = path + ".columns";
     if (!level.contains("columns")) src.Fail(colPath, "missing field (the emoji columns of the level)");
     const json& cols = level["columns"];
-    Expect(src, cols, cols.is_array(), colPath, "an array of two or three columns");
-    if (cols.size() < 2 || cols.size() > 3)
-        src.Fail(colPath, "has " + std::to_string(cols.size()) + " columns; a line level has two or three");
+    Expect(src, cols, cols.is_array(), colPath, "an array of emoji columns");
+    if (!LineLevelKind::Takes(kind.columns, cols.size()))
+        src.Fail(colPath, "has " + std::to_string(cols.size()) + " columns; a " + kind.type + " has " +
+                              LineLevelKind::Say(kind.columns));
     std::vector<std::vector<std::string>> columns;
     for (std::size_t c = 0; c < cols.size(); ++c) columns.push_back(ReadColumn(src, cols[c], Index(colPath, c)));
-    CheckColumnSizes(src, columns, colPath);
+    CheckColumnSizes(src, columns, colPath, kind);
     CheckEmojis(src, columns, colPath);
     return columns;
 }
 
-LevelContent ReadLineLevel(const Source& src, const json& level, const std::string& path) {
-    src.RejectUnknownFields(level, path, {"type", "columns", "needTutor", "needTutor3"});
+LevelContent ReadLineLevel(const Source& src, const json& level, const std::string& path, const LineLevelKind& kind) {
+    if (kind.tutorFlags)
+        src.RejectUnknownFields(level, path, {"type", "columns", "needTutor", "needTutor3"});
+    else
+        src.RejectUnknownFields(level, path, {"type", "columns"});
     LevelContent content;
-    content.type = "LevelManager";
-    content.columns = ReadColumns(src, level, path);
+    content.type = kind.type;
+    content.columns = ReadColumns(src, level, path, kind);
     content.needTutor = src.ReadFlag(level, "needTutor", path);
     content.needTutor3 = src.ReadFlag(level, "needTutor3", path);
     return content;
@@ -92,11 +98,12 @@ LevelContent ReadLevel(const Source& src, const json& level, const std::string& 
     if (!level.contains("type")) src.Fail(path + ".type", "missing field (the level manager type)");
     const json& type = level["type"];
     Expect(src, type, type.is_string(), path + ".type", "a level type name");
-    if (type == "LevelManager") return ReadLineLevel(src, level, path);
+    if (const LineLevelKind* kind = LineLevelKind::Find(type.get<std::string>()))
+        return ReadLineLevel(src, level, path, *kind);
     if (PuzzleLevelReader::Reads(type.get<std::string>())) return PuzzleLevelReader::Read(src, level, path);
     if (type == DrawLevelReader::kType) return DrawLevelReader::Read(src, level, path);
-    src.Fail(path + ".type", "unknown level type \"" + type.get<std::string>() + "\" (known: LevelManager, " +
-                                 PuzzleLevelReader::kTypes + ", " + DrawLevelReader::kType + ")");
+    src.Fail(path + ".type", "unknown level type \"" + type.get<std::string>() + "\" (known: " +
+                                 LineLevelKind::Names() + ", " + PuzzleLevelReader::kTypes + ", " + DrawLevelReader::kType + ")");
 }
 
 std::vector<LevelContent> ReadList(const Source& src, const json& root, const char* name) {

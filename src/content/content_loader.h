@@ -23,8 +23,6 @@ public:
         "levels", "bonusLevelsOld", "bonusLevelsNew", "familyLevels", "TemporaryLevels"};
     // The family list stands in for the first three old-style bonus levels.
     static constexpr std::size_t kMinFamilyLevels = 3;
-    // Emojis a column can hold: the field sets go from three to five slots a column.
-    static constexpr std::size_t kMinPairs = 3, kMaxPairs = 5;
 
     // Throws ContentError naming the file, the JSON path and the reason.
     static LevelLists LoadLevels(const std::string& filePath, const HasGlyph& hasGlyph);

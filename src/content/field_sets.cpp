@@ -1,5 +1,6 @@
 #include "content/field_sets.h"
 
+#include <cmath>
 #include <string>
 
 #include "content/palette.h"
@@ -21,6 +22,9 @@ constexpr float kFieldCentreY = 0.1f;
 constexpr float kPlateSize = 1.7f;
 constexpr float kMarkerSize = 1.95f;
 constexpr Vector2 kShadowOffset{0, -0.08f};
+// The faint round board under the circle levels.
+constexpr float kBoardSize = 7.0f;
+constexpr float kPi = 3.14159265f;
 
 float ColumnX(int column, int columns) {
     constexpr float kTwoColumnX[] = {-2.2f, 2.2f};
@@ -78,11 +82,57 @@ void BuildSet(GameObject* fieldsParent, int pairs, int columns) {
     set->SetActive(false);
 }
 
+// The circle levels: first- and second-column emojis take turns round "Point_Circle",
+// from the top clockwise. Twelve plates keep their spacing on a phone only smaller, so the
+// set is scaled down; the emoji, rings and colliders scale with it.
+constexpr Vector2 kCircleCentre{0, -0.5f};
+
+void BuildCircleSet(GameObject* fieldsParent, const char* name, int pairs, float radius, float scale) {
+    GameObject* set = GameObject::Create(name, fieldsParent);
+    set->transform()->SetLocalPosition({kCircleCentre.x, kCircleCentre.y, 0});
+    set->transform()->SetLocalScale({scale, scale, 1});
+    const int slots = 2 * pairs;
+    for (int k = 0; k < slots; ++k) {
+        const float angle = kPi / 2 - 2 * kPi * static_cast<float>(k) / static_cast<float>(slots);
+        const Vector2 at{std::cos(angle) * radius / scale, std::sin(angle) * radius / scale};
+        BuildSlot(set, k % 2 == 0 ? 'f' : 's', k / 2, at);
+    }
+    set->SetActive(false);
+}
+
+void BuildCircleBoard(GameObject* fieldsParent) {
+    GameObject* centre = GameObject::Create("Point_Circle", fieldsParent);
+    centre->transform()->SetLocalPosition({kCircleCentre.x, kCircleCentre.y, 0});
+    GameObject* square = GameObject::Create("Square", fieldsParent);
+    square->transform()->SetLocalPosition({kCircleCentre.x, kCircleCentre.y, 0});
+    AddSprite(square, Sprite::Shape(ShapeKind::Circle, {kBoardSize, kBoardSize}), palette::board, -8);
+    square->SetActive(false);
+}
+
+// The painting level: six rows in two columns, a little tighter than the pair sets.
+void BuildPaintingSet(GameObject* fieldsParent) {
+    constexpr float kScale = 0.8f, kColumnX = 2.0f, kRowSpacing = 1.62f, kCentreY = -0.3f;
+    constexpr int kRows = 6;
+    GameObject* set = GameObject::Create("Set_Painting", fieldsParent);
+    set->transform()->SetLocalPosition({0, kCentreY, 0});
+    set->transform()->SetLocalScale({kScale, kScale, 1});
+    for (int row = 0; row < kRows; ++row) {
+        const float y = (static_cast<float>(kRows - 1) / 2 - static_cast<float>(row)) * kRowSpacing / kScale;
+        BuildSlot(set, 'f', row, {-kColumnX / kScale, y});
+        BuildSlot(set, 's', row, {kColumnX / kScale, y});
+    }
+    set->SetActive(false);
+}
+
 }  // namespace
 
 void BuildFieldSets(GameObject* fieldsParent) {
     for (int columns = 2; columns <= 3; ++columns)
         for (int pairs = 3; pairs <= 5; ++pairs) BuildSet(fieldsParent, pairs, columns);
+    BuildCircleSet(fieldsParent, "Set_Circle3_3", 3, 2.4f, 1.f);
+    BuildCircleSet(fieldsParent, "Set_Circle6_6", 6, 2.75f, 0.72f);
+    BuildCircleBoard(fieldsParent);
+    BuildPaintingSet(fieldsParent);
 }
 
 }  // namespace smile

@@ -97,6 +97,7 @@ void BuildLevels(MainManager& mm, const SceneOptions& options) {
     BuildMemoField(fields);
     BuildConstructorField(fields);
     mm.fields = fields;
+    BuildFingerLine("fingerLine", root);  // the circle and painting levels' tutorial finger
     const LevelLists lists = ContentLoader::LoadLevels(options.contentDir + "/levels.json", options.hasGlyph);
     ObjectRef<GameObject>* targets[] = {&mm.levels, &mm.bonusLevelsOld, &mm.bonusLevelsNew, &mm.familyLevels,
                                         &mm.TemporaryLevels};

@@ -4,7 +4,10 @@
 
 #include "content/puzzle_level_objects.h"
 #include "content/draw_level_prefab.h"
+#include "levels_line/finger_line.h"
 #include "levels_line/level_manager.h"
+#include "levels_line/level_manager_circle.h"
+#include "levels_line/level_manager_painting.h"
 #include "platform/core/game_object.h"
 #include "platform/render/sprite.h"
 
@@ -21,13 +24,29 @@ std::vector<Sprite> Emojis(const std::vector<std::vector<std::string>>& columns,
     return sprites;
 }
 
+// The circle and painting levels share the scene's walking finger.
+FreeJoinLevel* AddFreeJoinLevel(GameObject* level, const LevelContent& content) {
+    FreeJoinLevel* manager = nullptr;
+    if (content.type == "LevelManagerCircle") manager = level->AddComponent<LevelManagerCircle>();
+    if (content.type == "LevelManagerPainting") manager = level->AddComponent<LevelManagerPainting>();
+    if (!manager) return nullptr;
+    const GameObject* root = level->parent()->parent();
+    if (GameObject* finger = root ? root->FindChild("fingerLine") : nullptr)
+        manager->fingerLine = finger->GetComponent<FingerLine>();
+    return manager;
+}
+
 void AddLineLevel(GameObject* level, const LevelContent& content) {
-    auto* manager = level->AddComponent<LevelManager>();
+    LineLevel* manager = AddFreeJoinLevel(level, content);
+    if (!manager) {
+        auto* pairs = level->AddComponent<LevelManager>();
+        pairs->needTutor = content.needTutor;
+        pairs->needTutor3 = content.needTutor3;
+        manager = pairs;
+    }
     manager->emojies1 = Emojis(content.columns, 0);
     manager->emojies2 = Emojis(content.columns, 1);
     manager->emojies3 = Emojis(content.columns, 2);
-    manager->needTutor = content.needTutor;
-    manager->needTutor3 = content.needTutor3;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ inline constexpr Color green = Color::FromBytes(23, 195, 51);       // "#17C333"
 inline constexpr Color red = Color::FromBytes(244, 72, 86);         // wrong lines, fail
 inline constexpr Color barTrack = Color::FromBytes(234, 234, 244);
 inline constexpr Color dim = Color::FromBytes(40, 34, 44, 150);     // darkPanel
+inline constexpr Color board = Color::FromBytes(255, 255, 255, 90);   // under the circle levels
 inline constexpr Color gold = Color::FromBytes(255, 200, 40);
 
 }  // namespace smile::palette

@@ -1,6 +1,5 @@
 #include "levels_line/level_manager.h"
 
-#include "game_flow/input_controller.h"
 #include "game_flow/main_manager.h"
 #include "levels_line/finger_go.h"
 #include "platform/core/log.h"
@@ -13,8 +12,6 @@ namespace {
 
 // The line stops this far short of each emoji, so it meets the plate and not the picture.
 constexpr float kLineInset = 0.6f;
-
-bool Touching(TouchPhase phase) { return InputController::IsTouchOnScreen(phase, false, -1); }
 
 struct FieldSetSize {
     std::size_t n1, n2, n3;
@@ -43,20 +40,6 @@ std::vector<Vector3> LevelManager::Shape(Vector3 a, Vector3 b) const {
     const Vector3 left = aLeft ? a : b;
     const Vector3 right = aLeft ? b : a;
     return {{left.x + kLineInset, left.y, 0}, {right.x - kLineInset, right.y, 0}};
-}
-
-void LevelManager::DrawLine(Vector3 p1, Vector3 p2, int tutor) {
-    if (tutor != 0) {
-        const char* name = tutor == 1 ? "tutorLine1" : tutor == 2 ? "tutorLine2" : "hintLine";
-        GameObject* guide = DrawGuide(p1, p2, name);
-        (tutor == 1 ? tutorLine1 : tutor == 2 ? tutorLine2 : hintLine) = guide;
-        return;
-    }
-    GameObject* obj = NewLine("line", false);
-    auto* line = obj->GetComponent<LineRenderer>();
-    line->SetPositions(Shape(p1, p2));
-    line->startWidth = line->endWidth = kLineWidth;
-    lines.push_back(obj);
 }
 
 // ---------------------------------------------------------------- joining rules
@@ -295,78 +278,6 @@ void LevelManager::DragJoin() {
     currentSmileTmp = nullptr;
 }
 
-void LevelManager::HandleTouches() {
-    const bool began = Touching(TouchPhase::Began);
-    const bool released = Touching(TouchPhase::Ended);
-    if (currentLine && released) {
-        // The rubber band was let go away from any partner.
-        GameObject::Destroy(currentLine);
-        currentLine = nullptr;
-        _isMovePencil = false;
-        if (withLine == 1 && curType == 's') {
-            withLine = 0;
-            currentSmile1 = nullptr;  // a line carried on from a drag is dropped with it
-        }
-        return;
-    }
-    if (!currentLine && (released || began)) {
-        if (GameObject* hit = PickSlot()) {
-            const char ch = Column(hit);
-            const bool reselect = ch == curType || IsFirstAndThird(curType, ch) || !currentSmile1 ||
-                                  (withLine == 2 && markedS.contains(currentSmile1->name + ch));
-            if (began && reselect) {
-                Select(hit);
-                return;
-            }
-            if (currentSmile1) {
-                if (released) {
-                    TapJoin(hit);
-                    return;
-                }
-                ShowMarker(hit, true);
-                currentSmileTmp = hit;
-            }
-        }
-    }
-    if (Touching(TouchPhase::Moved) && currentSmileTmp) {
-        if (PickSlot()) return;
-        SlideOff();
-    }
-    if (released) {
-        if (currentSmileTmp) ShowMarker(currentSmileTmp, false);
-        if (currentSmile1) {
-            ShowMarker(currentSmile1, false);
-            currentSmile1 = nullptr;
-        }
-        currentSmileTmp = nullptr;
-    }
-}
-
-void LevelManager::Select(GameObject* slot) {
-    if (currentSmile1 && !InSquare(currentSmile1)) ShowMarker(currentSmile1, false);
-    _isMovePencil = true;
-    ShowMarker(slot, true);
-    currentSmile1 = slot;
-    withLine = 0;
-    curType = Column(slot);
-    Jump(slot);
-    Free(slot, '0');
-    StartLine();
-    currentSmileTmp = nullptr;
-}
-
-void LevelManager::SlideOff() {
-    if (currentSmile1 && !InSquare(currentSmile1)) ShowMarker(currentSmile1, false);
-    GameObject* pressed = currentSmileTmp;
-    currentSmile1 = pressed;
-    curType = Column(pressed);
-    withLine = 0;
-    Jump(pressed);
-    Free(pressed, '0');
-    StartLine();
-    currentSmileTmp = nullptr;
-}
-
 void LevelManager::TapJoin(GameObject* slot) {
     currentSmileTmp = nullptr;
     currentSmile2 = slot;
@@ -375,6 +286,6 @@ void LevelManager::TapJoin(GameObject* slot) {
     TryJoin(false);
 }
 
-bool LevelManager::IsFirstAndThird(char a, char b) { return (a == 'f' && b == 't') || (a == 't' && b == 'f'); }
+void LevelManager::Detach(GameObject* slot) { Free(slot, '0'); }
 
 }  // namespace smile

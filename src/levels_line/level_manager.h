@@ -16,8 +16,6 @@ public:
     void Update() override;
 
     void GetFieldSet() override;
-    void DrawLine(Vector3 p1, Vector3 p2, int tutor) override;
-    using LineLevel::DrawLine;
 
     // ---- joining rules ----
     void TryJoin(bool inLine);
@@ -45,15 +43,13 @@ protected:
     GameObject* TutorFinger() const override;
     GameObject* HintFinger() const override { return TutorFinger(); }
 
+    void Detach(GameObject* slot) override;
+    void TapJoin(GameObject* slot) override;
+
 private:
     void UpdateTutors();
     void FollowFinger();
     void DragJoin();
-    void HandleTouches();
-    void Select(GameObject* slot);
-    void SlideOff();
-    void TapJoin(GameObject* slot);
-    static bool IsFirstAndThird(char a, char b);
 };
 
 }  // namespace smile

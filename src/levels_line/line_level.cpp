@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ads/video_script.h"
+#include "game_flow/input_controller.h"
 #include "game_flow/main_manager.h"
 #include "game_flow/sounds.h"
 #include "levels_line/finger_go.h"
@@ -174,6 +175,20 @@ void LineLevel::StartLine() {
     line->widthMultiplier = kLineWidth;
     currentLine = obj;
     moved = true;
+}
+
+void LineLevel::DrawLine(Vector3 p1, Vector3 p2, int tutor) {
+    if (tutor != 0) {
+        const char* name = tutor == 1 ? "tutorLine1" : tutor == 2 ? "tutorLine2" : "hintLine";
+        GameObject* guide = DrawGuide(p1, p2, name);
+        (tutor == 1 ? tutorLine1 : tutor == 2 ? tutorLine2 : hintLine) = guide;
+        return;
+    }
+    GameObject* obj = NewLine("line", false);
+    auto* line = obj->GetComponent<LineRenderer>();
+    line->SetPositions(Shape(p1, p2));
+    line->startWidth = line->endWidth = kLineWidth;
+    lines.push_back(obj);
 }
 
 void LineLevel::DrawLine() {
@@ -391,7 +406,86 @@ void LineLevel::UpdateHelpButtons() {
     if (hintIn) HintOff();
 }
 
-// ---------------------------------------------------------------- pointer and pencil
+// ---------------------------------------------------------------- touches, pointer and pencil
+
+bool LineLevel::DropBand(bool released) {
+    if (!currentLine || !released) return false;
+    // The rubber band was let go away from any partner.
+    GameObject::Destroy(currentLine);
+    currentLine = nullptr;
+    _isMovePencil = false;
+    if (withLine == 1 && curType == 's') {
+        withLine = 0;
+        currentSmile1 = nullptr;  // a line carried on from a drag is dropped with it
+    }
+    return true;
+}
+
+void LineLevel::HandleTouches() {
+    const bool began = Touching(TouchPhase::Began);
+    const bool released = Touching(TouchPhase::Ended);
+    if (DropBand(released)) return;
+    if (!currentLine && (released || began)) {
+        if (GameObject* hit = PickSlot()) {
+            Say("TAKE " + hit->name);
+            const char ch = Column(hit);
+            const bool reselect = ch == curType || IsFirstAndThird(curType, ch) || !currentSmile1 ||
+                                  (withLine == 2 && markedS.contains(currentSmile1->name + ch));
+            if (began && reselect) {
+                Select(hit);
+                return;
+            }
+            if (currentSmile1) {
+                if (released) {
+                    TapJoin(hit);
+                    return;
+                }
+                ShowMarker(hit, true);
+                currentSmileTmp = hit;
+            }
+        }
+    }
+    if (Touching(TouchPhase::Moved) && currentSmileTmp) {
+        if (PickSlot()) return;
+        SlideOff();
+    }
+    if (released) {
+        if (currentSmileTmp) ShowMarker(currentSmileTmp, false);
+        if (currentSmile1) {
+            ShowMarker(currentSmile1, false);
+            currentSmile1 = nullptr;
+        }
+        currentSmileTmp = nullptr;
+    }
+}
+
+void LineLevel::Select(GameObject* slot) {
+    if (currentSmile1 && !InSquare(currentSmile1)) ShowMarker(currentSmile1, false);
+    _isMovePencil = true;
+    Say("QQQQQQQQQQQQQQQQQq");
+    ShowMarker(slot, true);
+    currentSmile1 = slot;
+    withLine = 0;
+    curType = Column(slot);
+    Jump(slot);
+    Detach(slot);
+    StartLine();
+    currentSmileTmp = nullptr;
+}
+
+void LineLevel::SlideOff() {
+    if (currentSmile1 && !InSquare(currentSmile1)) ShowMarker(currentSmile1, false);
+    Say("XXXXXXXXXXXXXXXXXXXXXXXX");
+    GameObject* pressed = currentSmileTmp;
+    currentSmile1 = pressed;
+    curType = Column(pressed);
+    withLine = 0;
+    Jump(pressed);
+    Detach(pressed);
+    StartLine();
+    currentSmileTmp = nullptr;
+}
+
 
 void LineLevel::PencilOff() {
     _isMovePencil = false;
@@ -430,5 +524,9 @@ void LineLevel::ShowMarker(GameObject* slot, bool show) { slot->GetChild(0)->Set
 void LineLevel::SetActive(GameObject* obj, bool active) {
     if (obj) obj->SetActive(active);
 }
+
+bool LineLevel::Touching(TouchPhase phase) { return InputController::IsTouchOnScreen(phase, false, -1); }
+
+bool LineLevel::IsFirstAndThird(char a, char b) { return (a == 'f' && b == 't') || (a == 't' && b == 'f'); }
 
 }  // namespace smile

@@ -11,6 +11,7 @@
 #include "game_flow/i_level_restart.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
+#include "platform/input/input.h"
 #include "platform/render/sprite.h"
 
 namespace engine {
@@ -70,8 +71,8 @@ public:
 
     // ---- lines ----
     void StartLine();
-    // tutor: 0 a player's line, anything else a guide (tutorial or hint).
-    virtual void DrawLine(Vector3 p1, Vector3 p2, int tutor) = 0;
+    // tutor: 0 a player's line, 1 and 2 the tutorial's, anything else the hint's.
+    virtual void DrawLine(Vector3 p1, Vector3 p2, int tutor);
     // Marks the join of currentSmile1 and currentSmile2 and draws its line.
     void DrawLine();
 
@@ -127,6 +128,22 @@ protected:
 
     // Hint and skip buttons, and the running hint; before the level's own work each frame.
     void UpdateHelpButtons();
+    // Presses and releases away from a running rubber band: select, tap-join, slide off.
+    void HandleTouches();
+    // A rubber band released away from any partner goes; false when there was none to drop.
+    bool DropBand(bool released);
+    // Starts a selection, and its rubber band, on a pressed slot.
+    void Select(GameObject* slot);
+    // The finger slid off a pressed partner: the line starts from it instead.
+    void SlideOff();
+    // A selected slot gives up the line it had before taking a new one.
+    virtual void Detach(GameObject* slot) = 0;
+    // A tap on a partner while a slot is selected.
+    virtual void TapJoin(GameObject* slot) = 0;
+    // The diagnostic lines a level type writes about touches.
+    virtual void Say(const std::string&) const {}
+    static bool Touching(TouchPhase phase);
+    static bool IsFirstAndThird(char a, char b);
     void PencilOff();
     void MovePencil();
 

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/screen_point.h"
 #include "levels_other/constructor_level_manager.h"
 
 namespace smile {
@@ -41,11 +40,7 @@ std::optional<ILevelPlayer::Move> ConstructorLevelPlayer::Next(bool mistake, std
         const bool wanted = first && mistake ? !IsAnswer(level_, part) : IsAnswer(level_, part);
         if (wanted) pool.push_back(part);
     }
-    if (pool.empty()) return std::nullopt;
-    GameObject* pick = pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(rng)];
-    const auto at = ScreenPoint::Of(*pick);
-    if (!at) return std::nullopt;
-    return Move{false, *at, *at};
+    return TapOneOf(pool, rng);
 }
 
 }  // namespace smile

@@ -5,8 +5,13 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/core/math.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace smile {
 
@@ -27,6 +32,10 @@ public:
     // The next move (a wrong one when `mistake` asks and the level allows one), or nothing
     // while the level is busy, as during the look at two turned cards.
     virtual std::optional<Move> Next(bool mistake, std::mt19937& rng) = 0;
+
+protected:
+    // A tap on one of `pool`, picked at random; nothing when the pool is empty.
+    static std::optional<Move> TapOneOf(const std::vector<engine::GameObject*>& pool, std::mt19937& rng);
 };
 
 }  // namespace smile

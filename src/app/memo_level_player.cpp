@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/screen_point.h"
 #include "levels_other/memo_level_manager.h"
 
 namespace smile {
@@ -36,11 +35,7 @@ std::optional<ILevelPlayer::Move> MemoLevelPlayer::Next(bool mistake, std::mt199
     for (std::size_t i = 0; i < down.size(); ++i)
         if (!first || (emoji[i] == firstEmoji) != mistake) pool.push_back(down[i]);
     if (pool.empty()) pool = down;  // no card of another emoji is left: take its twin
-    if (pool.empty()) return std::nullopt;
-    GameObject* pick = pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(rng)];
-    const auto at = ScreenPoint::Of(*pick);
-    if (!at) return std::nullopt;
-    return Move{false, *at, *at};
+    return TapOneOf(pool, rng);
 }
 
 }  // namespace smile

@@ -4,10 +4,10 @@
 
 #include "content/palette.h"
 #include "content/ui_kit.h"
+#include "content/world_sprite.h"
 #include "levels_other/constructor_level_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/box_collider.h"
-#include "platform/render/sprite_renderer.h"
 
 namespace smile {
 
@@ -22,20 +22,12 @@ constexpr float kRowY[] = {-1.1f, -3.5f};
 constexpr Vector2 kMainAt{0, 2.4f};
 constexpr float kMainScale = 2.6f;
 
-SpriteRenderer* AddSprite(GameObject* obj, const Sprite& sprite, Color color, int order) {
-    auto* renderer = obj->AddComponent<SpriteRenderer>();
-    renderer->sprite = sprite;
-    renderer->color = color;
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
 void AddPlate(GameObject* owner, float size) {
     GameObject* plate = GameObject::Create("plate", owner);
-    AddSprite(plate, Sprite::Shape(ShapeKind::Circle, {size, size}), palette::plate, -2);
+    AddWorldSprite(plate, Sprite::Shape(ShapeKind::Circle, {size, size}), palette::plate, -2);
     GameObject* shade = GameObject::Create("shadow", owner);
     shade->transform()->SetLocalPosition({0, -0.05f, 0});
-    AddSprite(shade, Sprite::Shape(ShapeKind::Circle, {size, size}), palette::shadow, -4);
+    AddWorldSprite(shade, Sprite::Shape(ShapeKind::Circle, {size, size}), palette::shadow, -4);
 }
 
 void BuildPart(GameObject* field, int k, Vector2 at) {
@@ -43,19 +35,19 @@ void BuildPart(GameObject* field, int k, Vector2 at) {
     part->tag = "Smile";
     part->transform()->SetLocalPosition({at.x, at.y, 0});
     part->transform()->SetLocalScale(ConstructorLevelManager::kPartScale);
-    AddSprite(part, Sprite{}, Color::white(), 0);
+    AddWorldSprite(part, Sprite{}, Color::white(), 0);
     part->AddComponent<BoxCollider>()->size = {kPlateSize, kPlateSize, 0};
 
     GameObject* ring = GameObject::Create("selected", part);
     Sprite ringSprite = Sprite::Shape(ShapeKind::Ring, {kRingSize, kRingSize});
     ringSprite.thickness = 0.14f;
-    AddSprite(ring, ringSprite, palette::orange, -3);
+    AddWorldSprite(ring, ringSprite, palette::orange, -3);
     ring->SetActive(false);
     GameObject* wrong = GameObject::Create("wrong", part);
     wrong->transform()->SetLocalPosition({0.32f, 0.32f, 0});
     Sprite cross = ui::CrossSprite();
     cross.size = {0.45f, 0.45f};
-    AddSprite(wrong, cross, Color::white(), 2);
+    AddWorldSprite(wrong, cross, Color::white(), 2);
     wrong->SetActive(false);
     AddPlate(part, kPlateSize);
 }
@@ -64,7 +56,7 @@ void BuildMain(GameObject* field) {
     GameObject* main = GameObject::Create(ConstructorLevelManager::kMainName, field);
     main->transform()->SetLocalPosition({kMainAt.x, kMainAt.y, 0});
     main->transform()->SetLocalScale({kMainScale, kMainScale, 1});
-    AddSprite(main, Sprite{}, Color::white(), 0);
+    AddWorldSprite(main, Sprite{}, Color::white(), 0);
     AddPlate(main, kPlateSize);
 }
 

@@ -4,10 +4,10 @@
 
 #include "content/palette.h"
 #include "content/ui_kit.h"
+#include "content/world_sprite.h"
 #include "levels_other/memo_level_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/box_collider.h"
-#include "platform/render/sprite_renderer.h"
 
 namespace smile {
 
@@ -20,32 +20,24 @@ constexpr Vector2 kCardSize{1.2f, 1.5f};
 constexpr float kColumnX[] = {-2.3f, 0.f, 2.3f};
 constexpr float kRowY[] = {1.2f, -1.8f};
 
-SpriteRenderer* AddSprite(GameObject* obj, const Sprite& sprite, Color color, int order) {
-    auto* renderer = obj->AddComponent<SpriteRenderer>();
-    renderer->sprite = sprite;
-    renderer->color = color;
-    renderer->sortingOrder = order;
-    return renderer;
-}
-
 void BuildCard(GameObject* field, int i, Vector2 at) {
     GameObject* card = GameObject::Create("card" + std::to_string(i), field);
     card->tag = "Smile";
     card->transform()->SetLocalPosition({at.x, at.y, 0});
     card->transform()->SetLocalScale(MemoLevelManager::kCardScale);
-    AddSprite(card, Sprite{}, Color::white(), 1)->SetEnabled(false);
+    AddWorldSprite(card, Sprite{}, Color::white(), 1)->SetEnabled(false);
     card->AddComponent<BoxCollider>()->size = {kCardSize.x, kCardSize.y, 0};
 
     GameObject* plate = GameObject::Create("plate", card);
-    AddSprite(plate, Sprite::Shape(ShapeKind::RoundedRect, kCardSize, 0.16f), palette::plate, 0);
+    AddWorldSprite(plate, Sprite::Shape(ShapeKind::RoundedRect, kCardSize, 0.16f), palette::plate, 0);
     GameObject* shade = GameObject::Create("shadow", plate);
     shade->transform()->SetLocalPosition({0, -0.05f, 0});
-    AddSprite(shade, Sprite::Shape(ShapeKind::RoundedRect, kCardSize, 0.16f), palette::shadow, -1);
+    AddWorldSprite(shade, Sprite::Shape(ShapeKind::RoundedRect, kCardSize, 0.16f), palette::shadow, -1);
 
     GameObject* back = GameObject::Create("back", card);
-    AddSprite(back, ui::CardBackSprite({kCardSize.x * 0.9f, kCardSize.y * 0.92f}), palette::blue, 2);
+    AddWorldSprite(back, ui::CardBackSprite({kCardSize.x * 0.9f, kCardSize.y * 0.92f}), palette::blue, 2);
     GameObject* star = GameObject::Create("star", back);
-    AddSprite(star, Sprite::Shape(ShapeKind::Star, {0.55f, 0.55f}), Color(1, 1, 1, 0.55f), 3);
+    AddWorldSprite(star, Sprite::Shape(ShapeKind::Star, {0.55f, 0.55f}), Color(1, 1, 1, 0.55f), 3);
 }
 
 }  // namespace

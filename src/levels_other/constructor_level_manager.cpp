@@ -3,11 +3,9 @@
 #include "game_flow/input_controller.h"
 #include "game_flow/main_manager.h"
 #include "levels_line/finger_go.h"
+#include "levels_other/field_pick.h"
 #include "platform/core/log.h"
 #include "platform/core/statics.h"
-#include "platform/input/input.h"
-#include "platform/physics/physics.h"
-#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/services/haptics.h"
 
@@ -93,15 +91,7 @@ void ConstructorLevelManager::ShowMark(GameObject* part, int child, bool shown) 
 
 void ConstructorLevelManager::Update() {
     if (checking || !InputController::IsTouchOnScreen(TouchPhase::Began, false, -1)) return;
-    if (GameObject* part = PickPart()) TapPart(part);
-}
-
-GameObject* ConstructorLevelManager::PickPart() const {
-    const Vector2 mouse = Input::mousePosition();
-    RaycastHit hit;
-    if (!Physics::Raycast(Camera::main()->ScreenPointToRay({mouse.x, mouse.y, 0}), hit)) return nullptr;
-    GameObject* obj = hit.collider->gameObject();
-    return obj->CompareTag("Smile") && obj->parent() == currentField.get() ? obj : nullptr;
+    if (GameObject* part = FieldPick::UnderPointer(currentField)) TapPart(part);
 }
 
 void ConstructorLevelManager::TapPart(GameObject* part) {

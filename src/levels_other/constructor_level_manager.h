@@ -52,7 +52,6 @@ private:
     Coroutine TutorRoutine();
     void UpdateTutor();
     void TapPart(GameObject* part);
-    GameObject* PickPart() const;
     bool IsAnswer(const GameObject* part) const;
     static void ShowMark(GameObject* part, int child, bool shown);
 };

@@ -4,9 +4,7 @@
 #include "game_flow/main_manager.h"
 #include "levels_line/finger_go.h"
 #include "levels_line/level_manager.h"
-#include "platform/input/input.h"
-#include "platform/physics/physics.h"
-#include "platform/render/camera.h"
+#include "levels_other/field_pick.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/services/haptics.h"
 
@@ -99,12 +97,8 @@ void MemoLevelManager::Update() {
 }
 
 GameObject* MemoLevelManager::PickCard() const {
-    const Vector2 mouse = Input::mousePosition();
-    RaycastHit hit;
-    if (!Physics::Raycast(Camera::main()->ScreenPointToRay({mouse.x, mouse.y, 0}), hit)) return nullptr;
-    GameObject* obj = hit.collider->gameObject();
-    if (!obj->CompareTag("Smile") || FaceUp(obj) || obj->parent() != currentField.get()) return nullptr;
-    return obj;
+    GameObject* card = FieldPick::UnderPointer(currentField);
+    return card && !FaceUp(card) ? card : nullptr;
 }
 
 void MemoLevelManager::TapCard(GameObject* card) {

@@ -57,6 +57,7 @@ void LineLevel::OnDisable() {
 }
 
 void LineLevel::Restart() {
+    const bool paidHint = hintIn;
     Clear();
     InitPerms();
     GetFieldSet();
@@ -64,6 +65,7 @@ void LineLevel::Restart() {
     RestartTutor();
     ActivateCurField();
     ended = false;
+    if (paidHint) TakeHint();  // the player paid for it: show it on the new deal
     // In this branch the skip is offered only on a level being tried again.
     if (VideoScript* ad = VideoScript::_instance; ad && ad->skipTest == 1) skipOn = true;
 }
@@ -93,6 +95,7 @@ void LineLevel::Clear() {
     if (tutorLine2) GameObject::Destroy(tutorLine2);
     tutorLine1 = nullptr;
     tutorLine2 = nullptr;
+    DropHint();  // it joins two slots of the old deal
 }
 
 // ---------------------------------------------------------------- set-up
@@ -380,8 +383,12 @@ bool LineLevel::TakeHintPoints3() {
 }
 
 void LineLevel::HintOff() {
-    if (!Joined(hintO1, hintO2)) return;
-    SetActive(HintFinger(), false);
+    if (Joined(hintO1, hintO2)) DropHint();
+}
+
+void LineLevel::DropHint() {
+    if (!hintIn && !hintLine) return;
+    if (MainManager::_instance) SetActive(HintFinger(), false);  // gone first when the game closes
     if (FingerGo* finger = FingerGo::_instance) finger->Kill();
     if (hintLine) GameObject::Destroy(hintLine);
     hintLine = nullptr;

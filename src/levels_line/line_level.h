@@ -95,6 +95,8 @@ public:
     bool TakeHintPoints2();
     bool TakeHintPoints3();
     void HintOff();
+    // Takes the hint's guide and finger down; the hint button may show again.
+    void DropHint();
     void HasMissTake();
 
     bool IsThreeColumns() const { return !emojies3.empty(); }

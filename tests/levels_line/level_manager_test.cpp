@@ -352,12 +352,9 @@ TEST_F(LevelManagerTest, ThreeColumnTutorialWinIsCounted) {
     }
 }
 
-TEST_F(LevelManagerTest, RestartKeepsTheHintAndTheTapSelection) {
+TEST_F(LevelManagerTest, RestartKeepsTheTapSelection) {
     LevelManager* lm = StartPairs(3);
     Drag(SlotOf('f', 0), SlotOf('s', 0));
-    lm->hintIn = true;
-    lm->DrawLine(SlotOf('f', 1)->transform()->position(), SlotOf('s', 1)->transform()->position(), 3);
-    ASSERT_TRUE(lm->hintLine);
     Tap(Slot("f2"));
     GameObject* selected = lm->currentSmile1;
     ASSERT_TRUE(selected);
@@ -367,8 +364,6 @@ TEST_F(LevelManagerTest, RestartKeepsTheHintAndTheTapSelection) {
     EXPECT_TRUE(lm->markedF.empty() && lm->markedS.empty() && lm->marked.empty());
     EXPECT_TRUE(lm->currentField->activeSelf());
     EXPECT_FALSE(lm->ended);
-    EXPECT_TRUE(lm->hintIn);
-    EXPECT_TRUE(lm->hintLine);
     EXPECT_EQ(lm->currentSmile1.get(), selected);
     EXPECT_FALSE(mm->skipButton->activeSelf());
 }

@@ -255,6 +255,38 @@ TEST_F(LevelTutorTest, HintStaysUntilExactlyTheHintedPairIsDrawn) {
     EXPECT_TRUE(FingerShown());
 }
 
+// The new deal moves the emojis: the hint is drawn again between the new deal's first open pair.
+TEST_F(LevelTutorTest, PaidHintIsDrawnAgainForTheNewDealOfARestart) {
+    Experienced();
+    VideoScript::_instance->isRevardedAvailable = true;
+    LevelManager* lm = StartPairs(4);
+    DragPair('f', 's', 0);
+    lm->TakeHint();
+    const engine::ObjectRef<GameObject> oldLine = lm->hintLine;
+    Drag(SlotOf('f', 2), SlotOf('s', 3));  // a wrong line, gone with the old deal
+    Up(Empty());
+    lm->Restart();
+    Frame();
+    EXPECT_FALSE(oldLine) << "the old deal's hint line is gone";
+    ASSERT_TRUE(lm->hintIn);
+    EXPECT_EQ(lm->hintO1.get(), SlotOf('f', 0));
+    EXPECT_EQ(lm->hintO2.get(), SlotOf('s', 0));
+    ExpectLineBetween(lm->hintLine, SlotOf('f', 0), SlotOf('s', 0));
+    ExpectFingerOn(SlotOf('f', 0), SlotOf('s', 0));
+    EXPECT_FALSE(HintShown());
+
+    DragPair('f', 's', 0);  // the hinted pair: the hint is used up and may be bought again
+    Up(Empty());
+    EXPECT_FALSE(lm->hintIn);
+    EXPECT_TRUE(HintShown());
+    lm->Restart();
+    Frame();
+    EXPECT_FALSE(lm->hintIn);
+    EXPECT_FALSE(lm->hintLine);
+    EXPECT_FALSE(FingerShown());
+    EXPECT_TRUE(HintShown());
+}
+
 TEST_F(LevelTutorTest, WrongLineEarnsTheSkipAtOnceInItsBranch) {
     struct Case {
         int skipTest;

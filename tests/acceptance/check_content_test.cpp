@@ -81,8 +81,8 @@ TEST_F(CheckContentTest, PlantedFaultIsNamedAtItsPlace) {
         {"missing field", [](json& l, json&) { l["levels"][2].erase("columns"); }, "levels[2].columns: missing field"},
         {"unknown type", [](json& l, json&) { l["levels"][7]["type"] = "PaintingLevel"; },
          "levels[7].type: unknown level type \"PaintingLevel\""},
-        {"emoji the font lacks", [](json& l, json&) { l["familyLevels"][1]["columns"][1][2] = "\xEE\x80\x80"; },  // U+E000
-         "familyLevels[1].columns[1][2]: the emoji font has no glyph"},
+        {"emoji the font lacks", [](json& l, json&) { l["TemporaryLevels"][1]["columns"][1][2] = "\xEE\x80\x80"; },  // U+E000
+         "TemporaryLevels[1].columns[1][2]: the emoji font has no glyph"},
         {"a copy of a level far away",
          [](json& l, json&) { l["levels"][250] = l["levels"][3]; }, "levels[250]: has the same pairs as levels[3]"},
         {"remote value of the wrong kind", [](json&, json& r) { r["SkipRV"] = "two"; }, "$.SkipRV: "},

@@ -142,7 +142,10 @@ TEST(ContentLoader, ShippedLevelsRiseGently) {
         EXPECT_EQ(levels[i].columns[0].size(), 3u) << i;
     }
     std::size_t firstThree = 0;
-    while (firstThree < levels.size() && levels[firstThree].columns.size() == 2) ++firstThree;
+    // Other level types have no columns: the first three-column pair level is looked for.
+    while (firstThree < levels.size() && (levels[firstThree].type != "LevelManager" || levels[firstThree].columns.size() == 2))
+        ++firstThree;
+    ASSERT_LT(firstThree, levels.size());
     EXPECT_GE(firstThree, 20u);
     EXPECT_EQ(levels[firstThree].columns[0].size(), 3u);  // the first three-column level is small
 }

@@ -42,7 +42,7 @@ SpriteRenderer* AddSprite(GameObject* obj, const Sprite& sprite, Color color, in
     auto* renderer = obj->AddComponent<SpriteRenderer>();
     renderer->sprite = sprite;
     renderer->color = color;
-    renderer->sortingOrder = order;  // lines draw at -1: over the plate, under the emoji
+    renderer->sortingOrder = order;  // lines draw at -4: under the ring and plate, over the shadow
     return renderer;
 }
 
@@ -64,7 +64,7 @@ void BuildSlot(GameObject* set, char column, int row, Vector2 at) {
 
     GameObject* shadow = GameObject::Create("shadow", slot);
     shadow->transform()->SetLocalPosition({kShadowOffset.x, kShadowOffset.y, 0});
-    AddSprite(shadow, Sprite::Shape(ShapeKind::Circle, {kPlateSize, kPlateSize}), palette::shadow, -4);
+    AddSprite(shadow, Sprite::Shape(ShapeKind::Circle, {kPlateSize, kPlateSize}), palette::shadow, -5);
 }
 
 void BuildSet(GameObject* fieldsParent, int pairs, int columns) {

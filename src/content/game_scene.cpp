@@ -111,6 +111,10 @@ void BuildLevels(MainManager& mm, const SceneOptions& options) {
     sprite->sprite = Sprite::Emoji("✏️", 1.1f);
     sprite->sortingLayerName = "Pencil";
     pencil->transform()->SetLocalScale({0.55f, 0.55f, 1});
+    // The level puts the pencil one scale up and right of the finger: the pivot takes the
+    // glyph back by as much, so its tip, low and left in the glyph, touches the line's end.
+    constexpr float kPencilTip = 0.08f, kPencilShift = 0.55f / (1.1f * 0.55f);
+    sprite->pivot = {kPencilTip + kPencilShift, kPencilTip + kPencilShift};
     pencil->SetActive(false);
     mm.pencil = sprite;
     mm.LineMaterial = "line";

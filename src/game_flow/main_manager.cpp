@@ -561,7 +561,7 @@ void MainManager::Fail() {
 
 void MainManager::FailPost() {
     if (curLevelObj)
-        if (auto* lines = curLevelObj->GetComponent<LineLevel>()) lines->ChangeColors();
+        if (auto* lines = curLevelObj->GetComponent<LineLevel>()) lines->ShowMistakes();
     Invoke("FailEffect", 1.f, [this] { FailEffect(); });
 }
 

@@ -7,6 +7,8 @@
 #include "game_flow/main_manager.h"
 #include "game_flow/sounds.h"
 #include "levels_line/finger_go.h"
+#include "levels_line/line_path.h"
+#include "levels_line/line_shake.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics_2d.h"
@@ -22,6 +24,16 @@ namespace smile {
 namespace {
 
 constexpr Color kWrongLine{0.8784f, 0.0862f, 0.0392f, 1};
+// Under the slots' rings and plates, over their shadows: a line meets an emoji at its ring.
+constexpr int kLineOrder = -4;
+// A soft drop shadow, as under the plates.
+constexpr Color kLineShadow{0.47f, 0.31f, 0.35f, 0.22f};
+constexpr Vector2 kLineShadowOffset{0.03f, -0.06f};
+// The rings: blue for a joined emoji, as its line; orange for the current selection.
+constexpr Color kJoinedRing = Color::FromBytes(92, 108, 250);
+constexpr Color kSelectedRing = Color::FromBytes(255, 166, 48);
+// The cross a wrong line carries at its middle, on a small white disc.
+constexpr float kCrossPlateSize = 0.46f, kCrossSize = 0.3f;
 
 }  // namespace
 
@@ -98,6 +110,24 @@ void LineLevel::Clear() {
     DropHint();  // it joins two slots of the old deal
 }
 
+void LineLevel::LateUpdate() { TintMarkers(); }
+
+void LineLevel::TintMarkers() {
+    if (!currentField) return;
+    for (const auto& child : currentField->children()) {
+        GameObject* slot = child.get();
+        auto* ring = slot->GetChild(0)->GetComponent<SpriteRenderer>();
+        if (!ring) continue;
+        const bool selected = SameName(slot, currentSmile1) || SameName(slot, currentSmileTmp);
+        ring->color = selected || !InSquare(slot) ? kSelectedRing : kJoinedRing;
+        // A ring takes the red of its wrong line, once the line shows it.
+        for (std::size_t i = 0; i < lines.size() && !selected; ++i)
+            if ((SameName(points1[i], slot) || SameName(points2[i], slot)) && lines[i] &&
+                lines[i]->GetComponent<LineRenderer>()->GetColor() == kWrongLine)
+                ring->color = kWrongLine;
+    }
+}
+
 // ---------------------------------------------------------------- set-up
 
 void LineLevel::InitPerms() {
@@ -152,8 +182,10 @@ GameObject* LineLevel::NewLine(const std::string& lineName, bool tutorMaterial) 
     line->SetPositionCount(2);
     line->useWorldSpace = true;
     line->sortingLayerName = "OnTop";
-    line->sortingOrder = -1;
+    line->sortingOrder = kLineOrder;
     line->startWidth = line->endWidth = 1;
+    line->shadowColor = kLineShadow;
+    line->shadowOffset = kLineShadowOffset;
     line->materialName = tutorMaterial ? mm->TutorLineMaterial : mm->LineMaterial;
     // The texture tiles twice per world unit at the width the line is born with.
     line->patternLength = line->widthMultiplier / 2;
@@ -302,7 +334,27 @@ void LineLevel::ChangeColors() {
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (!IsRight(i) && lines[i]) {
             lines[i]->GetComponent<LineRenderer>()->SetColor(kWrongLine);
+            MarkWrong(lines[i]);
         }
+}
+
+void LineLevel::MarkWrong(GameObject* line) {
+    if (line->FindChild("wrongMark")) return;
+    GameObject* mark = GameObject::Create("wrongMark", line);
+    mark->transform()->SetPosition(LinePath::Middle(line->GetComponent<LineRenderer>()->positions()));
+    auto* plate = mark->AddComponent<SpriteRenderer>();
+    plate->sprite = Sprite::Shape(ShapeKind::Circle, {kCrossPlateSize, kCrossPlateSize});
+    plate->sortingOrder = kLineOrder;
+    GameObject* cross = GameObject::Create("cross", mark);
+    auto* glyph = cross->AddComponent<SpriteRenderer>();
+    glyph->sprite = Sprite::Emoji("✖️", kCrossSize);
+    glyph->sortingOrder = kLineOrder;
+}
+
+void LineLevel::ShowMistakes() {
+    ChangeColors();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!IsRight(i) && lines[i] && !lines[i]->GetComponent<LineShake>()) lines[i]->AddComponent<LineShake>();
 }
 
 void LineLevel::PlayLine(std::size_t line) const {

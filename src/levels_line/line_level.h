@@ -57,6 +57,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Selection rings follow the joins made in the frame.
+    void LateUpdate() override;
 
     // ---- set-up ----
     virtual void GetFieldSet() = 0;
@@ -84,8 +86,10 @@ public:
     // ---- judging and feedback ----
     // Fails the level at its first wrong line; wins it when every line is right.
     void Check();
-    // Wrong lines turn red.
+    // Wrong lines turn red and carry a cross at their middle.
     virtual void ChangeColors();
+    // At a fail: the wrong lines are coloured, then shake a moment before the fail panel.
+    void ShowMistakes();
     void Jump(GameObject* smile);
 
     // ---- hints and the skip offer ----
@@ -105,7 +109,7 @@ public:
     // A slot's name is its column letter and one digit of row: "f0" .. "t4".
     static std::string SlotName(char column, int index) { return {column, static_cast<char>('0' + index)}; }
     // The world width of every line.
-    static constexpr float kLineWidth = 0.1f;
+    static constexpr float kLineWidth = 0.175f;
 
 protected:
     virtual void StartTutor() = 0;
@@ -164,6 +168,10 @@ protected:
     static void SetActive(GameObject* obj, bool active);
     static bool SameName(const GameObject* a, const GameObject* b) { return a && b && a->name == b->name; }
     bool TutorLinesGone() const { return !tutorLine1 && !tutorLine2; }
+
+private:
+    void TintMarkers();
+    static void MarkWrong(GameObject* line);
 
 };
 

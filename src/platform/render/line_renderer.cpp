@@ -46,6 +46,24 @@ void Piece(Scratch& s, float from, float to) {
     if (to > from) s.piece.push_back(At(s, to));
 }
 
+// The mesh again, shifted and in the shadow's colour, ahead of the line so it draws under it.
+void AddShadow(LineMesh& mesh, Color shadow, Vector2 offsetPixels) {
+    const std::size_t count = mesh.vertices.size();
+    mesh.vertices.reserve(2 * count);
+    for (std::size_t i = 0; i < count; ++i) {
+        Vertex v = mesh.vertices[i];
+        v.position = v.position + offsetPixels;
+        v.color = {shadow.r, shadow.g, shadow.b, shadow.a * v.color.a};
+        mesh.vertices.push_back(v);
+    }
+    const std::size_t indexCount = mesh.indices.size();
+    std::vector<int> indices;
+    indices.reserve(2 * indexCount);
+    for (std::size_t i = 0; i < indexCount; ++i) indices.push_back(mesh.indices[i] + static_cast<int>(count));
+    indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
+    mesh.indices = std::move(indices);
+}
+
 }  // namespace
 
 void LineRenderer::SetPosition(int index, Vector3 p) {
@@ -142,6 +160,7 @@ void LineRenderer::Draw(RenderDevice& device, const Camera& camera) const {
     } else {
         for (float at = period * 0.5f; at <= total; at += period) s.mesh.AppendDot(At(s, at), 2 * numCapVertices + 2);
     }
+    if (shadowColor.a > 0) AddShadow(s.mesh, shadowColor, Vector2{shadowOffset.x, -shadowOffset.y} * ppu);
     device.DrawGeometry(nullptr, s.mesh.vertices, s.mesh.indices);
 }
 

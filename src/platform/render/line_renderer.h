@@ -32,6 +32,10 @@ public:
     float patternLength = 0.4f;  // world length of one dash + gap
     bool useWorldSpace = true;   // false: points are in the object's local space
     std::string materialName;    // skin of the line (shop); see DefineMaterial
+    // A soft copy drawn under the line, moved by shadowOffset (world units); none while its
+    // alpha is 0. Its alpha follows the line's along the way.
+    Color shadowColor{0, 0, 0, 0};
+    Vector2 shadowOffset{};
 
     // Registers the look of a material name for every line that uses it.
     static void DefineMaterial(const std::string& name, LineMaterialLook look);

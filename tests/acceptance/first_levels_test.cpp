@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +20,14 @@ namespace {
 
 constexpr std::size_t kFirstLevels = 60;
 
+// Families the content must hold, with the fewest levels of each: a merge that drops one
+// fails here rather than passing with fewer types to meet.
+const std::map<std::string, std::size_t> kFamilies = {{"LevelManager", 100},
+                                                      {"ShadowLevelManager", 10},
+                                                      {"HalfLevelManager", 10},
+                                                      {"MemoLevelManager", 10},
+                                                      {"ConstructorLevelManager", 12}};
+
 std::string ReadText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -29,8 +38,17 @@ std::string ReadText(const fs::path& file) {
 TEST(FirstLevelsTest, EveryLevelTypeComesWithinTheFirstSixtyLevels) {
     const json content = json::parse(ReadText(SMILE_DATA_DIR "/levels.json"));
     std::set<std::string> types;
-    for (const char* list : {"levels", "bonusLevelsOld", "bonusLevelsNew", "familyLevels"})
-        for (const json& level : content[list]) types.insert(level["type"].get<std::string>());
+    std::map<std::string, std::size_t> counts;
+    for (const char* list : {"levels", "bonusLevelsOld", "bonusLevelsNew", "familyLevels", "TemporaryLevels"})
+        for (const json& level : content[list]) {
+            const std::string type = level["type"].get<std::string>();
+            if (std::string(list) != "TemporaryLevels") types.insert(type);  // nothing starts these
+            ++counts[type];
+        }
+    for (const auto& [family, fewest] : kFamilies) {
+        EXPECT_TRUE(types.contains(family)) << family;
+        EXPECT_GE(counts[family], fewest) << family;
+    }
     // The bot takes or declines each bonus offer by its seed: two players who choose differently.
     for (const char* seed : {"1", "2"}) {
         SCOPED_TRACE(std::string("seed ") + seed);

@@ -12,12 +12,16 @@
 #include "app/line_level_player.h"
 #include "app/memo_level_player.h"
 #include "app/screen_point.h"
+#include "app/set_level_player.h"
+#include "app/sort_level_player.h"
 #include "content/content_loader.h"
 #include "game_flow/main_manager.h"
 #include "game_flow/map_script.h"
 #include "game_flow/tap_star.h"
 #include "levels_line/free_join_level.h"
 #include "levels_line/level_manager.h"
+#include "levels_other/bonus_level_manager1.h"
+#include "levels_other/bonus_level_manager2.h"
 #include "levels_other/constructor_level_manager.h"
 #include "levels_other/drag_slot_level.h"
 #include "levels_other/draw_script.h"
@@ -80,6 +84,8 @@ std::unique_ptr<ILevelPlayer> PlayerFor(const GameObject& level) {
     if (const auto* parts = level.GetComponent<ConstructorLevelManager>())
         return std::make_unique<ConstructorLevelPlayer>(*parts);
     if (const auto* draw = level.GetComponent<DrawScript>()) return std::make_unique<DrawLevelPlayer>(*draw);
+    if (const auto* sort = level.GetComponent<BonusLevelManager1>()) return std::make_unique<SortLevelPlayer>(*sort);
+    if (const auto* sets = level.GetComponent<BonusLevelManager2>()) return std::make_unique<SetLevelPlayer>(*sets);
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/bonus_level_reader.h"
 #include "content/content_error.h"
 #include "content/draw_level_reader.h"
 #include "content/level_source.h"
@@ -102,8 +103,10 @@ LevelContent ReadLevel(const Source& src, const json& level, const std::string& 
         return ReadLineLevel(src, level, path, *kind);
     if (PuzzleLevelReader::Reads(type.get<std::string>())) return PuzzleLevelReader::Read(src, level, path);
     if (type == DrawLevelReader::kType) return DrawLevelReader::Read(src, level, path);
+    if (BonusLevelReader::Reads(type.get<std::string>())) return BonusLevelReader::Read(src, level, path);
     src.Fail(path + ".type", "unknown level type \"" + type.get<std::string>() + "\" (known: " +
-                                 LineLevelKind::Names() + ", " + PuzzleLevelReader::kTypes + ", " + DrawLevelReader::kType + ")");
+                                 LineLevelKind::Names() + ", " + PuzzleLevelReader::kTypes + ", " + DrawLevelReader::kType +
+                                 ", " + BonusLevelReader::kSort + ", " + BonusLevelReader::kSets + ")");
 }
 
 std::vector<LevelContent> ReadList(const Source& src, const json& root, const char* name) {

@@ -4,6 +4,7 @@
 #include "ads/bonus_ab_test.h"
 #include "ads/video_script.h"
 #include "content/ad_prefabs.h"
+#include "content/bonus_field_prefab.h"
 #include "content/constructor_field_prefab.h"
 #include "content/content_loader.h"
 #include "content/decor_prefabs.h"
@@ -151,6 +152,7 @@ void BuildCanvas(MainManager& mm) {
     mm.canvas = canvas;
     BuildHud(g, mm);
     BuildDragField(g, mm);
+    BuildBonusFields(g, mm);
     BuildTutorHelpers(mm.fields->parent(), g, mm);
     mm.SoundSymbol = BuildSoundSymbol(g);
     BuildWinAndFailPanels(g, mm);

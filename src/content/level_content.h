@@ -22,6 +22,8 @@ struct LevelContent {
     std::vector<std::string> answer{};
     // The other level types' tutorial flag.
     bool tutor = false;
+    // Bonus levels: the two groups to sort, or the three sets to complete.
+    std::vector<std::vector<std::string>> groups{};
     // Draw levels: the picture and its regions.
     std::shared_ptr<const DrawPicture> drawing{};
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/puzzle_level_objects.h"
+#include "content/bonus_level_objects.h"
 #include "content/draw_level_prefab.h"
 #include "levels_line/finger_line.h"
 #include "levels_line/level_manager.h"
@@ -56,7 +57,8 @@ void BuildLevelList(GameObject* listParent, const std::vector<LevelContent>& lev
         GameObject* level = GameObject::Create(std::to_string(i), listParent);
         // Inactive before the manager goes on, so nothing deals until the game flow starts it.
         level->SetActive(false);
-        if (!AddPuzzleLevel(level, levels[i]) && !AddDrawLevel(level, levels[i])) AddLineLevel(level, levels[i]);
+        if (!AddPuzzleLevel(level, levels[i]) && !AddDrawLevel(level, levels[i]) && !AddBonusLevel(level, levels[i]))
+            AddLineLevel(level, levels[i]);
     }
 }
 

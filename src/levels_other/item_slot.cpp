@@ -1,8 +1,12 @@
 #include "levels_other/item_slot.h"
 
+#include "levels_other/bonus_level_manager1.h"
+#include "levels_other/bonus_level_manager2.h"
 #include "levels_other/drag_drop.h"
+#include "levels_other/image_crossfade.h"
 #include "levels_other/half_level_manager.h"
 #include "levels_other/shadow_level_manager.h"
+#include "platform/render/ui/canvas_group.h"
 #include "platform/render/ui/image.h"
 #include "platform/render/ui/rect_transform.h"
 #include "platform/services/haptics.h"
@@ -31,7 +35,8 @@ void ItemSlot::OnDrop(PointerEventData& eventData) {
     switch (type) {
         case '4': JudgeShadow(SlotNumber(), y, at); break;
         case '5': JudgeHalf(SlotNumber(), y, at); break;
-        default: break;
+        case '3': JudgeSet(*dragged, at); break;
+        default: JudgeSort(*dragged, at); break;
     }
 }
 
@@ -47,6 +52,36 @@ void ItemSlot::JudgeHalf(int x, int y, Vector3 at) {
     halfScript->Found(y);
 }
 
+// Bonus level 2: the candidate that completes the set is copied into the slot.
+void ItemSlot::JudgeSet(GameObject& dragged, Vector3 at) {
+    if (!bonusScript2 || !bonusScript2->CheckName(dragged.name)) return FailedAni(at);
+    GameObject* copy = GameObject::Instantiate(dragged, gameObject());
+    if (auto* drag = copy->GetComponent<DragDrop>()) GameObject::Destroy(drag);  // it stays where it is put
+    if (auto* group = copy->GetComponent<CanvasGroup>()) {
+        group->SetAlpha(1);
+        group->blocksRaycasts = false;
+    }
+    copy->transform()->SetLocalScale(Vector3::one());
+    copy->transform()->SetPosition(bonusScript2->bonusField->GetChild(BonusLevelManager2::kTutorTarget)->transform()->position());
+    bonusScript2->UpdateItemSlot();
+}
+
+// Bonus level 1: an emoji from the item slot goes into the zone of its group.
+void ItemSlot::JudgeSort(GameObject& dragged, Vector3 at) {
+    GameObject* zone = gameObject();
+    const GameObject* parent = dragged.parent();
+    const GameObject* grandparent = parent ? parent->parent() : nullptr;
+    if (!bonusScript) return;
+    const std::size_t group = zone->name == "P2" ? bonusScript->emojies2.size() : bonusScript->emojies1.size();
+    if (BonusLevelManager1::Held(*zone) >= static_cast<int>(group)) return;
+    if ((grandparent && grandparent->name == zone->name) || !parent || parent->name != "ItemSlot") return;
+    const char first = dragged.name.empty() ? ' ' : dragged.name[0];
+    if ((zone->name == "P1" && first != 'f') || (zone->name == "P2" && first != 's')) return FailedAni(at);
+    dragged.SetParent(zone);
+    if (auto* drag = dragged.GetComponent<DragDrop>()) drag->stoped = true;
+    bonusScript->UpdateItemSlot();
+}
+
 void ItemSlot::FailedAni(Vector3 p) {
     GameObject* cross = GameObject::Create("failed", gameObject()->parent());
     cross->AddComponent<RectTransform>()->sizeDelta = {kCrossSize, kCrossSize};
@@ -60,10 +95,7 @@ void ItemSlot::FailedAni(Vector3 p) {
     ObjectRef<GameObject> ref(cross);
     ObjectRef<Image> img(image);
     cross->transform()->DOScale(0.9f, 0.4f).OnComplete([ref, img] {
-        if (!img) return;
-        DOFade(*img, 0, 0.1f).OnComplete([ref] {
-            if (ref) GameObject::Destroy(ref);
-        });
+        if (img) ImageCrossfade::FadeOutImage(*img, 0.1f, ref, 0);
     });
 }
 

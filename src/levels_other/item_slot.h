@@ -12,6 +12,8 @@ using namespace engine;
 
 class ShadowLevelManager;
 class HalfLevelManager;
+class BonusLevelManager1;
+class BonusLevelManager2;
 
 class ItemSlot : public ComponentOf<ItemSlot, Behaviour>, public IDropHandler {
 public:
@@ -19,8 +21,10 @@ public:
 
     static constexpr Color kFailedColor{0.8784f, 0.0862f, 0.0392f, 1};
 
-    char type = '0';  // '4' shadow level, '5' half level
+    char type = '0';  // '3' bonus level 2, '4' shadow level, '5' half level, else bonus level 1
     Sprite failedSprite;
+    ObjectRef<BonusLevelManager1> bonusScript;
+    ObjectRef<BonusLevelManager2> bonusScript2;
     ObjectRef<ShadowLevelManager> shadowScript;
     ObjectRef<HalfLevelManager> halfScript;
 
@@ -32,6 +36,8 @@ private:
     int SlotNumber() const;
     void JudgeShadow(int x, int y, Vector3 at);
     void JudgeHalf(int x, int y, Vector3 at);
+    void JudgeSet(GameObject& dragged, Vector3 at);
+    void JudgeSort(GameObject& dragged, Vector3 at);
 };
 
 }  // namespace smile

@@ -38,37 +38,38 @@ struct Masks {
 
 std::uint8_t* Pixel(SDL_Surface& s, int x, int y) { return static_cast<std::uint8_t*>(s.pixels) + y * s.pitch + x * 4; }
 
-// The region's paint: its fill where the shape is solid, so soft edges keep the hue.
-Color FillColor(SDL_Surface& s) {
-    double r = 0, g = 0, b = 0, weight = 0;
-    for (int y = 0; y < s.h; ++y)
-        for (int x = 0; x < s.w; ++x) {
-            const std::uint8_t* p = Pixel(s, x, y);
-            const double w = p[3] >= 230 ? 1.0 : p[3] / 2550.0;
-            r += p[0] * w, g += p[1] * w, b += p[2] * w, weight += w;
+// What shows of one region's picture under the shapes drawn after it (`cover`, which it
+// joins), cropped to its box, with its paint: the fill where the shape is solid, so soft
+// edges keep the hue. One pass; a region is mostly empty texels, which cost one test.
+RegionMask Reveal(SDL_Surface& s, Bytes& cover, int& solid) {
+    const int w = s.w, h = s.h;
+    Bytes visible(cover.size(), 0);
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    std::uint64_t r = 0, g = 0, b = 0, n = 0;
+    solid = 0;
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch;
+        for (int x = 0; x < w; ++x) {
+            const int a = row[x * 4 + 3];
+            if (a == 0) continue;
+            const std::size_t at = static_cast<std::size_t>(y) * w + x;
+            const int shows = a * (255 - cover[at]) / 255;
+            cover[at] = static_cast<std::uint8_t>(cover[at] + shows);
+            if (a >= 230) r += row[x * 4], g += row[x * 4 + 1], b += row[x * 4 + 2], ++n;
+            if (shows == 0) continue;
+            visible[at] = static_cast<std::uint8_t>(shows);
+            solid += shows >= kSolid;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
         }
-    if (weight == 0) return Color::white();
-    return Color(static_cast<float>(r / weight / 255), static_cast<float>(g / weight / 255),
-                 static_cast<float>(b / weight / 255), 1);
-}
-
-RegionMask Crop(const Bytes& visible, int width, int height, Color color) {
-    int x0 = width, y0 = height, x1 = -1, y1 = -1;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (visible[y * width + x] > 0) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
     RegionMask m;
-    m.color = color;
+    m.color = n == 0 ? Color::white() : Color(r / 255.f / n, g / 255.f / n, b / 255.f / n, 1);
     if (x1 < 0) return m;
     m.x = x0, m.y = y0, m.w = x1 - x0 + 1, m.h = y1 - y0 + 1;
     m.alpha.resize(static_cast<std::size_t>(m.w) * m.h);
     for (int y = 0; y < m.h; ++y)
-        std::copy_n(&visible[(y0 + y) * width + x0], m.w, &m.alpha[static_cast<std::size_t>(y) * m.w]);
+        std::copy_n(&visible[static_cast<std::size_t>(y0 + y) * w + x0], m.w, &m.alpha[static_cast<std::size_t>(y) * m.w]);
     return m;
-}
-
-int SolidTexels(const Bytes& alpha) {
-    return static_cast<int>(std::count_if(alpha.begin(), alpha.end(), [](std::uint8_t a) { return a >= kSolid; }));
 }
 
 // Which region owns each texel (-1: none), by the most of it that shows there.
@@ -175,27 +176,20 @@ public:
         if (regions.size() < DrawPictureReader::kMinRegions || regions.size() > DrawPictureReader::kMaxRegions)
             Fail("has " + std::to_string(regions.size()) + " regions (top-level shapes without a \"decor\" id); a draw level needs " +
                  std::to_string(DrawPictureReader::kMinRegions) + " to " + std::to_string(DrawPictureReader::kMaxRegions));
-        SizeFrom(doc.With(regions.front()->text));
+        SurfacePtr first = SizeFrom(doc.With(regions.front()->text));
         auto masks = std::make_shared<Masks>();
         Bytes cover;
         std::vector<RegionMask> backwards;
         // From the top shape down: each shows only where no later one covers it.
         for (std::size_t i = regions.size(); i-- > 0;) {
-            SurfacePtr s = Draw(doc.With(regions[i]->text), Name(i, *regions[i]));
+            SurfacePtr s = i == 0 && first ? std::move(first) : Draw(doc.With(regions[i]->text), Name(i, *regions[i]));
             if (cover.empty()) cover.assign(static_cast<std::size_t>(width_) * height_, 0);
-            Bytes visible(cover.size());
-            for (int y = 0; y < height_; ++y)
-                for (int x = 0; x < width_; ++x) {
-                    const std::size_t at = static_cast<std::size_t>(y) * width_ + x;
-                    const int a = Pixel(*s, x, y)[3];
-                    visible[at] = static_cast<std::uint8_t>(a * (255 - cover[at]) / 255);
-                    cover[at] = static_cast<std::uint8_t>(cover[at] + a * (255 - cover[at]) / 255);
-                }
-            const int solid = SolidTexels(visible);
+            int solid = 0;
+            RegionMask mask = Reveal(*s, cover, solid);
             if (solid < DrawPictureReader::kMinRegionTexels)
                 Fail(Name(i, *regions[i]) + " shows " + std::to_string(solid) + " solid texels, too little to tap (" +
                      std::to_string(DrawPictureReader::kMinRegionTexels) + " needed); is it covered by later shapes?");
-            backwards.push_back(Crop(visible, width_, height_, FillColor(*s)));
+            backwards.push_back(std::move(mask));
         }
         masks->width = width_, masks->height = height_;
         masks->regions.assign(backwards.rbegin(), backwards.rend());
@@ -208,15 +202,16 @@ private:
         return "region " + std::to_string(i) + " (<" + e.name + (e.id.empty() ? "" : " id=\"" + e.id + "\"") + ">)";
     }
 
-    // The longer side gets kRasterSize texels.
-    void SizeFrom(const std::string& svg) {
+    // The longer side gets kRasterSize texels; the first region's picture, drawn to learn it.
+    SurfacePtr SizeFrom(const std::string& svg) {
         size_ = {DrawPictureReader::kRasterSize, 0};
         SurfacePtr probe = Draw(svg, "the picture");
         if (probe->h > probe->w) {
             size_ = {0, DrawPictureReader::kRasterSize};
             width_ = 0;
-            Draw(svg, "the picture");
+            probe = Draw(svg, "the picture");
         }
+        return probe;
     }
 
     std::shared_ptr<const DrawPicture> Build(const std::shared_ptr<const Masks>& masks, const std::string& decorSvg) const {

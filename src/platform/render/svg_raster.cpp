@@ -13,6 +13,7 @@ SurfacePtr SvgRaster::Rasterize(const std::string& svgText, int width, int heigh
         if (error) *error = std::string("the SVG reader refused it: ") + IMG_GetError();
         return nullptr;
     }
+    if (drawn->format->format == SDL_PIXELFORMAT_RGBA32) return drawn;
     SurfacePtr rgba = ToRgba(drawn.get());
     if (!rgba && error) *error = "out of memory for the picture";
     return rgba;

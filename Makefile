@@ -1,6 +1,6 @@
 # make play: install what is missing, build, open the game.
 # make test: install what is missing, build, run every test.
-PACKAGES := cmake g++ pkg-config make libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
+PACKAGES := cmake g++ pkg-config make libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev \
             libsqlite3-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev \
             fonts-noto-color-emoji fonts-comfortaa python3-jsonschema
 JOBS ?= $(shell nproc)
@@ -22,7 +22,10 @@ build: deps
 	cmake --preset $(PRESET) >/dev/null
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
-play: build
+# Only the game: the tests and benchmarks wait for make test and make bench.
+play: deps
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET) --target smilelink -j $(JOBS)
 	./build/$(PRESET)/smilelink $(ARGS)
 
 # The soak test plays 300 levels on a sanitized copy of the game built beside the preset's build

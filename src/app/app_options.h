@@ -14,6 +14,7 @@ struct AppOptions {
     bool headless = false;
     bool control = false;
     bool help = false;
+    bool verbose = false;       // info log lines on the terminal too, and the back-ends' start-up noise
     std::string dataDir;        // empty: the platform's per-user folder
     std::uint32_t seed = 12345; // fixed, so headless runs repeat
     std::string remoteConfig;   // empty: data/remote_config.json

@@ -58,6 +58,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--control") {
             o.control = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--data-dir") {
@@ -108,7 +110,7 @@ std::string CommandLine::Usage() {
     return "usage: smilelink [--headless] [--data-dir DIR] [--seed N] [--remote-config FILE]\n"
            "                 [--ads demo|instant|nofill] [--control] [--screenshot FILE]\n"
            "                 [--branch NAME=VALUE]... [--content-dir DIR] [--network on|off]\n"
-           "                 [--autoplay N [--mistakes P]] [--check-content [DIR]] [--help]\n"
+           "                 [--autoplay N [--mistakes P]] [--check-content [DIR]] [--verbose] [--help]\n"
            "\n"
            "  --headless            no window and no sound; time moves in fixed frames of 1/60 s\n"
            "  --data-dir DIR        where save.db and game.log live (created if missing);\n"
@@ -134,6 +136,8 @@ std::string CommandLine::Usage() {
            "  --check-content [DIR] check levels.json and remote_config.json of DIR (default\n"
            "                        data/) as the game's start does, plus repeated pairs and\n"
            "                        the rhythm of level types; exits 1 on a fault\n"
+           "  --verbose             info log lines on the terminal too (they are always in\n"
+           "                        game.log), and what the sound and video back-ends print\n"
            "  --help                this text\n"
            "\n"
            "branches (name, default, meaning):\n" +

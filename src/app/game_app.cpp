@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/autoplay_bot.h"
+#include "app/backend_noise.h"
 #include "app/control_port.h"
 #include "app/sdl_event_pump.h"
 #include "app/stdin_reader.h"
@@ -83,12 +85,57 @@ bool GameApp::Start() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
+    Log::SetVerbose(options_.verbose);
     if (!OpenDataDir()) return false;
+    {
+        std::optional<BackendNoise> noise;
+        if (!options_.verbose) noise.emplace();
+        const bool started = StartBackends();
+        if (noise) noise->Release(!started);
+        if (!started) return false;
+    }
+    world_ = std::make_unique<World>();
+    SceneOptions scene{ContentDir(), options_.headless};
+    scene.hasGlyph = [device = device_.get()](const std::string& emoji) { return device->HasEmoji(emoji); };
+    try {
+        BuildScene(*world_, scene);
+    } catch (const ContentError& e) {
+        Log::Error(std::string("cannot start: ") + e.what());
+        return false;
+    }
+    if (options_.control)
+        port_ = std::make_unique<ControlPort>(*world_, *clock_,
+                                              ControlPort::Hooks{[this](const std::string& line) { Reply(line); },
+                                                                 [this](const std::string& f) { return Screenshot(f); },
+                                                                 [this] { quit_ = true; }});
+    if (options_.autoplayLevels > 0)
+        bot_ = std::make_unique<AutoplayBot>(
+            *world_, AutoplayBot::Options{options_.autoplayLevels, options_.mistakes, options_.seed});
+    return true;
+}
+
+bool GameApp::NoDisplay() {
+    // With nothing to show a window on, SDL settles for a driver that draws nowhere.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    return !std::getenv("SDL_VIDEODRIVER") && (name == "offscreen" || name == "dummy");
+}
+
+bool GameApp::StartBackends() {
+    static const char* kNoDisplay =
+        "no display to open the game window on (DISPLAY and WAYLAND_DISPLAY are not set). Run it headless: "
+        "smilelink --headless (add --control to drive it, or --screenshot FILE for a picture), or give it a "
+        "display: xvfb-run -a make play";
+    const bool displaySet = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        Log::Error(std::string("SDL_Init failed: ") + SDL_GetError());
+        Log::Error(!options_.headless && !displaySet ? kNoDisplay : std::string("SDL_Init failed: ") + SDL_GetError());
         return false;
     }
     sdlStarted_ = true;
+    if (!options_.headless && NoDisplay()) {
+        Log::Error(kNoDisplay);
+        return false;
+    }
     Log::Info("Smile Link starting: data " + dataDir_ + ", seed " + std::to_string(options_.seed) +
               (options_.headless ? ", headless" : ", window") + (options_.control ? ", control port" : ""));
 
@@ -110,24 +157,6 @@ bool GameApp::Start() {
         return false;
     }
     if (device_->window()) events_ = std::make_unique<SdlEventPump>(*device_);
-
-    world_ = std::make_unique<World>();
-    SceneOptions scene{ContentDir(), options_.headless};
-    scene.hasGlyph = [device = device_.get()](const std::string& emoji) { return device->HasEmoji(emoji); };
-    try {
-        BuildScene(*world_, scene);
-    } catch (const ContentError& e) {
-        Log::Error(std::string("cannot start: ") + e.what());
-        return false;
-    }
-    if (options_.control)
-        port_ = std::make_unique<ControlPort>(*world_, *clock_,
-                                              ControlPort::Hooks{[this](const std::string& line) { Reply(line); },
-                                                                 [this](const std::string& f) { return Screenshot(f); },
-                                                                 [this] { quit_ = true; }});
-    if (options_.autoplayLevels > 0)
-        bot_ = std::make_unique<AutoplayBot>(
-            *world_, AutoplayBot::Options{options_.autoplayLevels, options_.mistakes, options_.seed});
     return true;
 }
 

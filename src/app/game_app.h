@@ -44,6 +44,9 @@ public:
 
 private:
     bool OpenDataDir();
+    // SDL, the services and the drawing device; false (and logged) when one cannot start.
+    bool StartBackends();
+    static bool NoDisplay();
     void StartServices();
     void StartSdks();
     // Where levels.json and the default remote_config.json are read from.

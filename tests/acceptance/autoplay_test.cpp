@@ -118,8 +118,9 @@ TEST(AutoplayTest, KilledAtRandomMomentsKeepsEveryStoredWinAndResumes) {
         const auto before = SaveFile::Ints(save);
         const fs::path err = dir / ("stderr" + std::to_string(round) + ".txt");
         {
+            // --verbose: the bot's log lines on stderr too, one file per round.
             SmileProcess bot({"--headless", "--autoplay", "100000", "--mistakes", "0.1", "--seed",
-                              std::to_string(round), "--data-dir", data.string()},
+                              std::to_string(round), "--data-dir", data.string(), "--verbose"},
                              err.string());
             // Killed at a random moment of play, however long the start takes on this machine.
             for (int wait = 0; wait < 3000 && ReadText(err).find("autoplay: level") == std::string::npos; ++wait)

@@ -3,6 +3,8 @@
 // that must not catch a touch meant for something else.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "played_game.h"
 
 using nlohmann::json;
@@ -212,4 +214,38 @@ TEST_F(PlayerExperienceTest, BackKeyClosesTheTopPanelOrAsksToQuit) {
     back();
     Tap(*p, "Canvas/quitPanel/card/quitButton");
     EXPECT_EQ(p->WaitExit(), 0);
+}
+
+TEST_F(PlayerExperienceTest, TerminalGetsWarningsAndErrorsTheLogGetsEverything) {
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "--verbose" : "quiet");
+        const auto err = dir_ / (verbose ? "verbose.txt" : "quiet.txt");
+        std::vector<std::string> args{"--headless", "--data-dir", (dir_ / "d").string()};
+        if (verbose) args.push_back("--verbose");
+        SmileProcess p(args, err.string());
+        ASSERT_EQ(p.WaitExit(), 0);
+        std::ifstream in(err);
+        const std::string terminal{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_EQ(terminal.find("[info] COlOR NUMBER 0") != std::string::npos, verbose) << terminal;
+        EXPECT_TRUE(Logged("[info] COlOR NUMBER 0")) << "game.log keeps the game's own lines";
+    }
+}
+
+TEST_F(PlayerExperienceTest, WindowWithoutADisplaySaysHowToRunHeadless) {
+    // As on a machine with no display at all: no X or Wayland, and no driver chosen by hand.
+    const std::string driver = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+    const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    ::unsetenv("SDL_VIDEODRIVER");
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    const auto err = dir_ / "stderr.txt";
+    SmileProcess p({"--data-dir", (dir_ / "d").string()}, err.string());
+    const auto code = p.WaitExit();
+    if (!driver.empty()) ::setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+    if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
+    EXPECT_EQ(code, 1);
+    std::ifstream in(err);
+    const std::string terminal{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(terminal.find("no display to open the game window on"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("--headless"), std::string::npos) << terminal;
 }

@@ -8,6 +8,8 @@ namespace {
 
 std::mutex g_mutex;
 std::FILE* g_file = nullptr;
+std::FILE* g_terminal = nullptr;  // nullptr: stderr
+bool g_verbose = true;
 
 }  // namespace
 
@@ -27,9 +29,23 @@ bool Log::SetFile(const std::string& path) {
     return true;
 }
 
+void Log::SetVerbose(bool on) {
+    std::lock_guard lock(g_mutex);
+    g_verbose = on;
+}
+
+void Log::SetTerminal(std::FILE* terminal) {
+    std::lock_guard lock(g_mutex);
+    g_terminal = terminal;
+}
+
 void Log::Write(const char* level, const std::string& message) {
     std::lock_guard lock(g_mutex);
-    std::fprintf(stderr, "[%s] %s\n", level, message.c_str());
+    if (g_verbose || level[0] != 'i') {
+        std::FILE* out = g_terminal ? g_terminal : stderr;
+        std::fprintf(out, "[%s] %s\n", level, message.c_str());
+        std::fflush(out);
+    }
     if (g_file) {
         std::fprintf(g_file, "[%s] %s\n", level, message.c_str());
         // Flushed per line so the file is complete even if the program is killed.

@@ -46,6 +46,7 @@ screenshots: build
 	mkdir -p docs/screenshots
 	SMILE_TEST_SHOTS=$(CURDIR)/docs/screenshots SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
 	  ./build/$(PRESET)/tests/game_tests --gtest_filter='GameScene*:*Shot*:*Screenshot*'
+	python3 docs/screenshots/player_shots.py ./build/$(PRESET)/smilelink data/levels.json docs/screenshots
 
 # make bench: the benchmarks, then whole-process start-up against the bare SDL program.
 bench: PACKAGES += hyperfine xvfb

@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""The screens a new player sees most, with the simulated ads of the window (the banner, the
+idle countdown, the interstitial, the win panel's offer and its More games tile): the game is
+played through its automation port, headless with the window's demo ads, and each screen is
+written as a PNG. Usage: player_shots.py SMILELINK LEVELS_JSON OUT_DIR"""
+import json
+import subprocess
+import sys
+import tempfile
+
+
+class Game:
+    def __init__(self, binary, data_dir):
+        self.p = subprocess.Popen([binary, "--headless", "--control", "--ads", "demo", "--data-dir", data_dir],
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+
+    def cmd(self, **c):
+        self.p.stdin.write(json.dumps(c) + "\n")
+        self.p.stdin.flush()
+        reply = json.loads(self.p.stdout.readline())
+        if not reply.get("ok"):
+            sys.exit(f"{c}: {reply}")
+        return reply
+
+    def step(self, seconds):
+        self.cmd(cmd="step", seconds=seconds)
+
+    def active(self, path):
+        self.p.stdin.write(json.dumps({"cmd": "get", "path": path}) + "\n")
+        self.p.stdin.flush()
+        reply = json.loads(self.p.stdout.readline())
+        return reply.get("ok") and reply["object"]["active"]
+
+    def slots(self):
+        out = {}
+
+        def walk(objects):
+            for o in objects:
+                if o.get("tag") == "Smile" and "sprite" in o:
+                    out[o["sprite"]] = o["path"]
+                walk(o["children"])
+        walk(self.cmd(cmd="dump", path="Levels/fields")["objects"])
+        return out
+
+    def join(self, a, b):
+        s = self.slots()
+        self.cmd(cmd="drag", **{"from": s[a], "to": s[b], "seconds": 0.3})
+
+
+def main(binary, levels_json, out):
+    levels = json.load(open(levels_json))["levels"]
+    with tempfile.TemporaryDirectory() as data:
+        g = Game(binary, data)
+        shot = lambda name: g.cmd(cmd="screenshot", file=f"{out}/{name}.png")
+        g.step(1.5)
+        shot("player_first_level")          # the banner under the first level and its finger
+        g.step(5)
+        shot("player_countdown")            # idle: the countdown plate under the title
+        for _ in range(100):                # the interstitial it leads to
+            if g.active("SimulatedAds/interstitial"):
+                break
+            g.step(0.1)
+        g.step(1)
+        shot("player_interstitial")
+        g.step(2.5)
+        g.cmd(cmd="tap", path="SimulatedAds/interstitial/closeButton")
+        g.step(0.5)
+        first = levels[0]["columns"]
+        for a, b in zip(first[0], first[1]):
+            g.join(a, b)
+        g.step(2.4)
+        shot("player_win_offer")            # confetti, the word, the offer, More games, the banner
+        g.step(1.5)
+        g.cmd(cmd="tap", path="Canvas/noThanksAd")
+        g.step(1)
+        for _ in range(100):                # an interstitial may come between the levels
+            if not g.active("SimulatedAds/interstitial"):
+                break
+            g.step(0.1)
+        if g.active("SimulatedAds/interstitial"):
+            g.step(3)
+            g.cmd(cmd="tap", path="SimulatedAds/interstitial/closeButton")
+            g.step(1)
+        g.cmd(cmd="key", key="escape")
+        g.step(0.3)
+        shot("player_quit")                 # the back key on the plain level
+        g.cmd(cmd="key", key="escape")
+        second = levels[1]["columns"]
+        for i, a in enumerate(second[0]):
+            g.join(a, second[1][(i + 1) % len(second[1])])
+        g.step(1.9)
+        shot("player_fail")
+        g.cmd(cmd="quit")
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:4])

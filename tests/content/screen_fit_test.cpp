@@ -190,9 +190,9 @@ namespace {
 // banner, the cross-promotion tile, the idle countdown plate): the controls stay inside the
 // window and clear of the banner and the plate, and the texts fit their boxes on one line
 // where they must and never run into each other.
-class PanelFit : public ShippedScene {
+class PanelFitScreenshots : public ShippedScene {
 protected:
-    PanelFit() {
+    PanelFitScreenshots() {
         Sdks::UseSimulated(AdMode::Demo, "");
         BuildScene();
         Run(1.5f);  // ready, the first level dealt, the banner up
@@ -255,6 +255,9 @@ protected:
         for (const auto& child : g.children()) Collect(*child, out);
     }
     void Show(const Panel& p, bool shown) {
+        // The offers show one of their two play buttons, as the flow picks it.
+        for (smile::SpecialLevel* offer : {mm->specialLevelPanel.get(), mm->specialLevelPanelOld.get()})
+            offer->SwitchButton(true);
         for (GameObject* g : p.parts) g->SetActive(shown);
         // The longest texts they show.
         mm->levelLabel->GetComponent<Text>()->text = "BONUS LEVEL";
@@ -269,7 +272,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PanelFit, ControlsClearOfTheBannerAndTextsApartInEveryWindow) {
+TEST_F(PanelFitScreenshots, ControlsClearOfTheBannerAndTextsApartInEveryWindow) {
     GameObject* banner = world.Find("SimulatedAds/banner");
     GameObject* promo = world.Find("SimulatedAds/crossPromo");
     ASSERT_TRUE(banner && banner->activeInHierarchy());
@@ -287,6 +290,7 @@ TEST_F(PanelFit, ControlsClearOfTheBannerAndTextsApartInEveryWindow) {
         for (const Panel& p : Panels()) {
             SCOPED_TRACE(p.name);
             Show(p, true);
+            Run(1);  // the panels grow in as they open
             Found found;
             for (GameObject* g : p.parts) Collect(*g, found);
             if (p.crossPromo) Collect(*promo, found);

@@ -6,12 +6,15 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ads/video_script.h"
 #include "content/field_sets.h"
 #include "game_flow/main_manager.h"
 #include "levels_line/finger_go.h"
+#include "levels_line/finger_line.h"
+#include "levels_line/free_join_level.h"
 #include "levels_line/level_manager.h"
 #include "meta_game/activator_meta.h"
 #include "meta_game/has_meta.h"
@@ -34,20 +37,27 @@ protected:
 
     // Starts a level with these emoji columns (aligned by pair) and runs its first frame.
     smile::LevelManager* StartLevel(const Columns& columns, const SetUp& setUp = {}) {
+        return StartAs<smile::LevelManager>(columns, setUp);
+    }
+    // The same for any line level type; circle and painting levels get the walking finger.
+    template <class Level>
+    Level* StartAs(const Columns& columns, const std::function<void(Level&)>& setUp = {}) {
         using engine::GameObject;
         if (level_) level_->gameObject()->SetActive(false);  // one level plays at a time
         mm->CancelInvoke();  // the game flow's follow-up of an earlier outcome is not tested here
         GameObject* level = GameObject::Create("0", GameObject::Create("levels", flow));
         level->SetActive(false);
-        level_ = level->AddComponent<smile::LevelManager>();
-        level_->emojies1 = Sprites(columns, 0);
-        level_->emojies2 = Sprites(columns, 1);
-        level_->emojies3 = Sprites(columns, 2);
-        if (setUp) setUp(*level_);
+        auto* manager = level->AddComponent<Level>();
+        manager->emojies1 = Sprites(columns, 0);
+        manager->emojies2 = Sprites(columns, 1);
+        manager->emojies3 = Sprites(columns, 2);
+        if constexpr (std::is_base_of_v<smile::FreeJoinLevel, Level>) manager->fingerLine = fingerLine;
+        if (setUp) setUp(*manager);
+        level_ = manager;
         mm->curLevelObj = level;
         level->SetActive(true);
         Frame();
-        return level_;
+        return manager;
     }
     smile::LevelManager* StartPairs(int pairs, const SetUp& setUp = {}) {
         const Columns all = {{"🐶", "🐝", "🔑", "🐱", "🐰"}, {"🦴", "🍯", "🔒", "🐟", "🥕"}};
@@ -149,11 +159,19 @@ private:
         finger->AddComponent<smile::FingerGo>();
         finger->SetActive(false);
         mm->fingerOneLevel = finger;
+        GameObject* hintFinger = GameObject::Create("finger", flow);
+        hintFinger->AddComponent<smile::FingerGo>();
+        hintFinger->SetActive(false);
+        mm->finger = hintFinger;
+        GameObject* walking = GameObject::Create("fingerLine", flow);
+        fingerLine = walking->AddComponent<smile::FingerLine>();
+        walking->SetActive(false);
         GameObject* fier = GameObject::Create("fier", flow);
         GameObject::Create("0", fier);
         GameObject::Create("1", fier);
         mm->fier = fier;
     }
 
-    smile::LevelManager* level_ = nullptr;
+    smile::LineLevel* level_ = nullptr;
+    smile::FingerLine* fingerLine = nullptr;
 };

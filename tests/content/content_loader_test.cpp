@@ -21,6 +21,16 @@ json PairLevel(std::vector<std::string> left, std::vector<std::string> right) {
     return {{"type", "LevelManager"}, {"columns", json::array({left, right})}};
 }
 
+// A level of `type` with `pairs` rows of two columns.
+json Typed(const char* type, int pairs) {
+    std::vector<std::string> left, right;
+    for (int i = 0; i < pairs; ++i) {
+        left.push_back("L" + std::to_string(i));
+        right.push_back("R" + std::to_string(i));
+    }
+    return {{"type", type}, {"columns", json::array({left, right})}};
+}
+
 // The smallest document the loader accepts: every list, three family levels.
 json ValidDoc() {
     json level = PairLevel({"🐶", "🐝", "🔑"}, {"🦴", "🍯", "🔒"});
@@ -93,6 +103,22 @@ TEST(ContentLoader, RejectsEachKindOfMistakeWithItsPlace) {
          "TemporaryLevels[0].columns[1][1]", "already used at columns[0][1]"},
         {"emoji the font lacks", [](json& d) { d["levels"][1]["columns"][1][0] = "🫠"; },
          "levels[1].columns[1][0]", "no glyph for \"🫠\""},
+        {"circle of four pairs", [](json& d) { d["levels"][0] = Typed("LevelManagerCircle", 4); }, "levels[0].columns",
+         "a field set of LevelManagerCircle holds 3 or 6"},
+        {"painting of three pairs", [](json& d) { d["levels"][0] = Typed("LevelManagerPainting", 3); },
+         "levels[0].columns", "a field set of LevelManagerPainting holds 6"},
+        {"circle of three columns",
+         [](json& d) {
+             d["levels"][0] = Typed("LevelManagerCircle", 3);
+             d["levels"][0]["columns"].push_back({"x", "y", "z"});
+         },
+         "levels[0].columns", "a LevelManagerCircle has 2"},
+        {"tutorial flag on a painting level",
+         [](json& d) {
+             d["levels"][0] = Typed("LevelManagerPainting", 6);
+             d["levels"][0]["needTutor"] = true;
+         },
+         "levels[0].needTutor", "unknown field"},
     };
     const ContentLoader::HasGlyph noMeltingFace = [](const std::string& e) { return e != "🫠"; };
     for (const BadCase& c : cases) {

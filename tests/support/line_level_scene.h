@@ -117,6 +117,7 @@ protected:
 
     smile::MainManager* mm = nullptr;
     engine::GameObject* flow = nullptr;
+    smile::FingerLine* fingerLine = nullptr;  // the circle and painting levels' walking finger
 
 private:
     static Columns Take(const Columns& all, int n) {
@@ -173,5 +174,4 @@ private:
     }
 
     smile::LineLevel* level_ = nullptr;
-    smile::FingerLine* fingerLine = nullptr;
 };

@@ -12,6 +12,7 @@
 // Each is run five times; the median goes into the summary (bench/run_bench.sh).
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -21,7 +22,13 @@
 #include "draw_recorder.h"
 #include "level_session.h"
 #include "quiet_stderr.h"
+#include "game_flow/main_manager.h"
 #include "levels_line/level_manager.h"
+#include "levels_line/level_manager_painting.h"
+#include "platform/core/game_object.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/render_device.h"
 #include "platform/render/render_system.h"
 #include "platform/store/player_prefs.h"
@@ -125,6 +132,82 @@ void BM_WinFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WinFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// ---------------------------------------------------------------- painting
+// The busiest painting frame: five strokes placed and the sixth being drawn (a sixth placed
+// judges the level). Each stroke is drawn as a hand would, a point a frame, along the row to
+// the gap between the columns, down the gap with a wobble, and along the partner's row.
+
+constexpr int kStrokeSteps = 48;
+
+smile::LevelManagerPainting* Painting(const LevelSession& session) {
+    const GameObject* level = session.Manager()->curLevelObj;
+    return level ? level->GetComponent<smile::LevelManagerPainting>() : nullptr;
+}
+
+GameObject* PaintingSlot(const smile::LevelManagerPainting& level, char column, int v) {
+    const std::vector<int>& perm = column == 'f' ? level.perm1 : level.perm2;
+    for (std::size_t i = 0; i < perm.size(); ++i)
+        if (perm[i] == v) return level.currentField->FindChild(std::string(1, column) + std::to_string(i));
+    return nullptr;
+}
+
+Vector2 ScreenAt(Vector3 world) {
+    const Vector3 s = Camera::main()->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+// The way from a to b as the stroke's points, `share` of it drawn; held when not released.
+void Paint(LevelSession& session, Vector3 a, Vector3 b, float share, bool release) {
+    const Vector3 corners[] = {a, {0, a.y, 0}, {0, b.y, 0}, b};
+    Input::PointerDown(0, ScreenAt(a));
+    session.Frame();
+    Vector2 at = ScreenAt(a);
+    const int steps = static_cast<int>(kStrokeSteps * share);
+    for (int i = 1; i <= steps; ++i) {
+        const float along = 3.f * static_cast<float>(i) / kStrokeSteps;
+        const int leg = std::min(static_cast<int>(along), 2);
+        Vector3 p = Vector3::Lerp(corners[leg], corners[leg + 1], along - static_cast<float>(leg));
+        if (leg == 1) p.x += 0.2f * std::sin(along * 9);
+        at = ScreenAt(p);
+        Input::PointerMove(0, at);
+        session.Frame();
+    }
+    if (!release) return;
+    Input::PointerUp(0, at);
+    session.Run(0.1f);
+}
+
+// The first painting level of data/levels.json, five pairs painted, the sixth on its way.
+void HoldPainting(RenderDevice& device, std::unique_ptr<LevelSession>& session) {
+    for (int saved = 0; saved < 100 && !(session && Painting(*session)); ++saved) {
+        session.reset();  // one world at a time
+        session = std::make_unique<LevelSession>(device);
+        session->StartAt(saved);
+    }
+    Check(session && Painting(*session), "no painting level in data/levels.json");
+    const smile::LevelManagerPainting& level = *Painting(*session);
+    for (int v = 0; v < 6; ++v)
+        Paint(*session, PaintingSlot(level, 'f', v)->transform()->position(),
+              PaintingSlot(level, 's', v)->transform()->position(), v < 5 ? 1 : 0.7f, v < 5);
+    Check(level.lines.size() == 5 && level.currentLine && !level.ended, "not five strokes and a sixth held");
+}
+
+void BM_PaintingFrame(benchmark::State& state) {
+    const QuietStderr quiet;
+    auto device = RenderDevice::CreateHeadless(kWidth, kHeight);
+    std::unique_ptr<LevelSession> session;
+    HoldPainting(*device, session);
+    RenderSystem system;
+    for (int i = 0; i < 3; ++i) Draw(system, *device, *session);
+    for (auto _ : state) Draw(system, *device, *session);
+    const smile::LevelManagerPainting& level = *Painting(*session);
+    Check(level.lines.size() == 5 && level.currentLine, "the held stroke went");
+    double points = level.currentLine->GetComponent<LineRenderer>()->positionCount();
+    for (const auto& line : level.lines) points += line->GetComponent<LineRenderer>()->positionCount();
+    state.counters["stroke_points"] = points;
+}
+BENCHMARK(BM_PaintingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 // The bare side: the recorded frames drawn again and again with SDL calls alone; with
 // range(0) set, from textures tinted and sized once beforehand.
 void Replay(benchmark::State& state, DrawRecorder& recorder) {
@@ -170,6 +253,21 @@ void BM_BareWinFrame(benchmark::State& state) {
     session.reset();
     Replay(state, recorder);
 }
+void BM_BarePaintingFrame(benchmark::State& state) {
+    const QuietStderr quiet;
+    auto device = RenderDevice::CreateHeadless(kWidth, kHeight);
+    std::unique_ptr<LevelSession> session;
+    HoldPainting(*device, session);
+    DrawRecorder recorder(*device);
+    RenderSystem system;
+    for (int i = 0; i < 3; ++i) Draw(system, recorder, *session);
+    recorder.TakeFrames();
+    Draw(system, recorder, *session);
+    session.reset();
+    Replay(state, recorder);
+}
+BENCHMARK(BM_BarePaintingFrame)->Arg(0)->Arg(1)->ArgName("pretinted")->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 BENCHMARK(BM_BareWinFrame)->Arg(0)->Arg(1)->ArgName("pretinted")->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -173,6 +173,8 @@ awk '
     row("frame, turning + texts + lines (more than bare)", "BM_EngineFrame/spin:1/text:1(/lines:1)?", "BM_BareSdlFrame/spin:1", "-")
     row("level 5+5+5, 9 lines + the 10th held", "BM_LevelFrame(/repeats:[0-9]+)?", "BM_BareLevelFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
     row("  against the bare replay without pretinting", "BM_LevelFrame(/repeats:[0-9]+)?", "BM_BareLevelFrame/pretinted:0(/repeats:[0-9]+)?", "-")
+    row("painting, 5 strokes + the 6th being drawn", "BM_PaintingFrame(/repeats:[0-9]+)?", "BM_BarePaintingFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
+    row("  against the bare replay without pretinting", "BM_PaintingFrame(/repeats:[0-9]+)?", "BM_BarePaintingFrame/pretinted:0(/repeats:[0-9]+)?", "-")
     row("win panel while the fireworks fly", "BM_WinFrame(/repeats:[0-9]+)?", "BM_BareWinFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
     row("  against the bare replay without pretinting", "BM_WinFrame(/repeats:[0-9]+)?", "BM_BareWinFrame/pretinted:0(/repeats:[0-9]+)?", "-")
     pct("save write p50 (SetInt vs bare upsert)", "p50", "-")

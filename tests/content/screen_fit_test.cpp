@@ -11,6 +11,8 @@
 #include "ads/video_script.h"
 #include "game_flow/main_manager.h"
 #include "levels_line/level_manager.h"
+#include "levels_line/level_manager_circle.h"
+#include "levels_line/level_manager_painting.h"
 #include "levels_other/special_level.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
@@ -70,17 +72,36 @@ protected:
     int LargestLevel() const { return FirstShippedLevel(3, 5); }
     // A player who knows three columns already, with a video ready and the skip earned, so
     // the whole HUD is up.
-    LevelManager* StartWithFullHud(int savedLevel) {
+    smile::LineLevel* StartWithFullHud(int savedLevel) {
         PlayerPrefs::SetInt("SAVELEVEL", savedLevel);
         PlayerPrefs::SetInt(smile::kTutor3, 2);
         mediation->rewardedVideoAvailable = true;
         publisher->Fire(publisher->onReadyEvent);
         Run(0.5f);
         mediation->Fire(mediation->onRewardedVideoAdAvailableEvent, AdInfo{});
-        auto* lm = mm->curLevelObj->GetComponent<LevelManager>();
+        auto* lm = mm->curLevelObj->GetComponent<smile::LineLevel>();
         lm->skipOn = true;  // as after a wrong line
         Run(0.5f);
         return lm;
+    }
+    Box OverBanner() const {
+        Box box = ScreenBox();
+        box.bottom = kBannerStrip * mm->canvas->scaleFactor();
+        return box;
+    }
+    // Every plate of the field inside the window over the banner, none under the HUD or the
+    // countdown plate.
+    void ExpectFieldClear(const GameObject& field) const {
+        const std::vector<Shape> hud = Hud();
+        const Shape countdown{"noTouchPlash", UiBox(*mm->noTouchPlash), false};
+        for (int i = 0; i < field.childCount(); ++i) {
+            const Disc d = PlateDisc(*field.GetChild(i));
+            const std::string& slot = field.GetChild(i)->name;
+            EXPECT_FALSE(countdown.Covers(d)) << "the countdown plate " << countdown.box << " over " << slot;
+            const Box box{d.centre.x - d.radius, d.centre.y - d.radius, d.centre.x + d.radius, d.centre.y + d.radius};
+            EXPECT_TRUE(box.Inside(OverBanner())) << slot << " " << box;
+            for (const Shape& part : hud) EXPECT_FALSE(part.Covers(d)) << part.name << " " << part.box << " over " << slot;
+        }
     }
     // The window is dragged to a new size: the device reports it, the scene refits.
     void ResizeTo(int w, int h) {
@@ -148,7 +169,7 @@ protected:
 TEST_F(ScreenFitScreenshots, LargestLevelFitsEveryWindowShape) {
     const int largest = LargestLevel();
     ASSERT_GE(largest, 0) << "the shipped levels have a five-row, three-column level";
-    LevelManager* lm = StartWithFullHud(largest);
+    smile::LineLevel* lm = StartWithFullHud(largest);
     ASSERT_EQ(mm->curLevelObj->path(), "Levels/levels/" + std::to_string(largest));
     GameObject* field = lm->currentField;
     ASSERT_EQ(field->childCount(), 15);
@@ -163,24 +184,60 @@ TEST_F(ScreenFitScreenshots, LargestLevelFitsEveryWindowShape) {
         Shot("fit_" + name);
 
         const Box screen = ScreenBox();
-        Box overBanner = screen;
-        overBanner.bottom = kBannerStrip * mm->canvas->scaleFactor();
-        const std::vector<Shape> hud = Hud();
-        const Shape countdown{"noTouchPlash", UiBox(*mm->noTouchPlash), false};
-        for (int i = 0; i < field->childCount(); ++i) {
-            const Disc d = PlateDisc(*field->GetChild(i));
-            EXPECT_FALSE(countdown.Covers(d)) << "the countdown plate " << countdown.box << " over " << field->GetChild(i)->name;
-            const Box box{d.centre.x - d.radius, d.centre.y - d.radius, d.centre.x + d.radius, d.centre.y + d.radius};
-            EXPECT_TRUE(box.Inside(overBanner)) << field->GetChild(i)->name << " " << box;
-            for (const Shape& part : hud) EXPECT_FALSE(part.Covers(d)) << part.name << " " << part.box << " over " << field->GetChild(i)->name;
-        }
-        for (const Shape& part : hud) EXPECT_TRUE(part.box.Inside(overBanner)) << part.name << " " << part.box;
+        const Box overBanner = OverBanner();
+        ExpectFieldClear(*field);
+        for (const Shape& part : Hud()) EXPECT_TRUE(part.box.Inside(overBanner)) << part.name << " " << part.box;
 
         const Box label = UiBox(*mm->levelLabel);
         EXPECT_NEAR((label.left + label.right) / 2, s.w / 2.f, 1) << "the level label stays centred";
         EXPECT_GT(label.bottom, s.h * 0.85f) << "the level label stays at the top";
         for (const GameObject* part : PanelParts())
             EXPECT_TRUE(UiBox(*part).Inside(screen)) << part->path() << " " << UiBox(*part);
+    }
+}
+
+// The circle and painting layouts, with their tutorials learnt so the hint and skip show too.
+TEST_F(ScreenFitScreenshots, CircleAndPaintingFieldsFitEveryWindowShape) {
+    PlayerPrefs::SetInt(smile::kTutorCircle3, 1);
+    PlayerPrefs::SetInt(smile::kTutorCircle6, 1);
+    PlayerPrefs::SetInt(smile::kTutorPainting, 1);
+    const auto lists = smile::ContentLoader::LoadLevels(SMILE_DATA_DIR "/levels.json", [](const std::string&) { return true; });
+    const auto& levels = lists.at("levels");
+    const struct {
+        const char* type;
+        std::size_t pairs;
+        const char* field;
+    } layouts[] = {{"LevelManagerCircle", 3, "Set_Circle3_3"},
+                   {"LevelManagerCircle", 6, "Set_Circle6_6"},
+                   {"LevelManagerPainting", 6, "Set_Painting"}};
+    bool first = true;
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.field);
+        int at = -1;
+        for (std::size_t i = 0; i < levels.size() && at < 0; ++i)
+            if (i % 5 != 4 && levels[i].type == layout.type && levels[i].columns[0].size() == layout.pairs)
+                at = static_cast<int>(i);
+        ASSERT_GE(at, 0) << "the shipped levels have one";
+        if (first) {
+            StartWithFullHud(at);
+            first = false;
+        } else {
+            mm->curLevelObj->SetActive(false);
+            mm->curLevelObj = mm->levels->GetChild(at);
+            mm->curLevelObj->SetActive(true);
+            Run(0.2f);
+        }
+        auto* level = mm->curLevelObj->GetComponent<smile::LineLevel>();
+        ASSERT_EQ(level->currentField->name, layout.field);
+        level->skipOn = true;
+        Run(0.1f);
+        ASSERT_TRUE(mm->hintButton->activeSelf());
+        ASSERT_TRUE(mm->skipButton->activeSelf());
+        for (const Size s : {Size{540, 960}, Size{720, 1280}, Size{600, 800}, Size{1280, 720}, Size{1080, 2340}}) {
+            SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+            ResizeTo(s.w, s.h);
+            ExpectFieldClear(*level->currentField);
+        }
     }
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bare_frame.h"
+#include "content/content_loader.h"
 #include "draw_recorder.h"
 #include "level_session.h"
 #include "quiet_stderr.h"
@@ -38,8 +39,6 @@ using namespace engine;
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
-// The saved level whose successor is the first 5+5+5 three-column level of data/levels.json.
-constexpr int kBusiestLevel = 51;
 
 // Said on stdout: stderr is quiet while the game runs.
 void Check(bool ok, const char* what) {
@@ -49,11 +48,23 @@ void Check(bool ok, const char* what) {
     throw std::runtime_error(what);
 }
 
+// The saved level that opens the first 5+5+5 three-column level of data/levels.json (not in
+// a bonus slot): found in the content, so new levels put anywhere keep the bench on it.
+int BusiestLevel() {
+    const auto lists = smile::ContentLoader::LoadLevels(SMILE_DATA_DIR "/levels.json", [](const std::string&) { return true; });
+    const auto& levels = lists.at("levels");
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        if (i % 5 != 4 && levels[i].type == "LevelManager" && levels[i].columns.size() == 3 &&
+            levels[i].columns[0].size() == 5)
+            return static_cast<int>(i);
+    return -1;
+}
+
 // A fresh launch on the busiest level with every pair joined but the last, whose line is
 // held at `share` of the way (1: placed, and the level judged).
 std::unique_ptr<LevelSession> PlayBusiestLevel(RenderDevice& device, float lastShare) {
     auto session = std::make_unique<LevelSession>(device);
-    session->StartAt(kBusiestLevel);
+    session->StartAt(BusiestLevel());
     smile::LevelManager* level = session->Level();
     Check(level && level->IsThreeColumns() && session->Pairs() == 5, "the level is not 5+5+5");
     session->PlayLevel(lastShare);

@@ -57,8 +57,8 @@ GameObject* BuildSetSlot(GameObject* field) {
 
 void BuildSetField(GameObject* canvas, MainManager& mm) {
     GameObject* field = ui::FullScreen("bonusField2", canvas);
-    ui::Panel("card", field, {4 * kCellSize + 160, kCellSize + 200}, {0, kRowY}, palette::plate, 0.12f);
-    ui::Picture("title", field, Sprite::Emoji("🧩"), {90, 90}, {0, kRowY + kCellSize / 2 + 60});
+    ui::Panel("card", field, {4 * kCellSize + 160, kCellSize + 130}, {0, kRowY + 30}, palette::plate, 0.12f);
+    ui::Picture("title", field, Sprite::Emoji("🧩"), {80, 80}, {0, kRowY + kCellSize / 2 + 55});
     GameObject* cells = ui::FullScreen("cells", field);
     for (int c = 0; c < 4; ++c)
         ui::Panel("cell" + std::to_string(c), cells, {kCellSize, kCellSize}, {kCellX[c], kRowY}, palette::barTrack, 0.3f, false)

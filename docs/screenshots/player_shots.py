@@ -2,7 +2,8 @@
 """The screens a new player sees most, with the simulated ads of the window (the banner, the
 idle countdown, the interstitial, the win panel's offer and its More games tile): the game is
 played through its automation port, headless with the window's demo ads, and each screen is
-written as a PNG. Usage: player_shots.py SMILELINK LEVELS_JSON OUT_DIR"""
+written as a PNG. Usage: player_shots.py SMILELINK LEVELS_JSON OUT_DIR (remote_config.json is read
+beside LEVELS_JSON)."""
 import json
 import subprocess
 import sys
@@ -10,8 +11,8 @@ import tempfile
 
 
 class Game:
-    def __init__(self, binary, data_dir):
-        self.p = subprocess.Popen([binary, "--headless", "--control", "--ads", "demo", "--data-dir", data_dir],
+    def __init__(self, binary, data_dir, extra=()):
+        self.p = subprocess.Popen([binary, "--headless", "--control", "--ads", "demo", "--data-dir", data_dir, *extra],
                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
     def cmd(self, **c):
@@ -46,6 +47,41 @@ class Game:
         s = self.slots()
         self.cmd(cmd="drag", **{"from": s[a], "to": s[b], "seconds": 0.3})
 
+    def close_ad(self):
+        """Waits out an interstitial that came between the levels, and closes it."""
+        if self.active("SimulatedAds/interstitial"):
+            self.step(3)
+            self.cmd(cmd="tap", path="SimulatedAds/interstitial/closeButton")
+            self.step(1)
+
+    def win(self, columns):
+        """Joins every pair, then leaves the win panel without its offer."""
+        for a, b in zip(columns[0], columns[1]):
+            self.join(a, b)
+        self.step(3.5)
+        self.cmd(cmd="tap", path="Canvas/noThanksAd" if self.active("Canvas/noThanksAd") else "Canvas/nextButton")
+        self.step(1)
+        self.close_ad()
+        if self.active("Canvas/ratingPanel"):
+            self.cmd(cmd="tap", path="Canvas/ratingPanel/card/closeButton")
+            self.step(1)
+
+
+def bonus_offer(binary, levels, remote_config, out):
+    """A player of the old special-levels group is offered the fifth slot."""
+    config = json.load(open(remote_config))
+    config["Special-lvls-AB"] = 0
+    with tempfile.TemporaryDirectory() as data:
+        path = f"{data}/remote.json"
+        json.dump(config, open(path, "w"))
+        g = Game(binary, data, ["--remote-config", path])
+        g.step(1)
+        for level in levels[:4]:
+            g.win(level["columns"])
+        g.step(1)
+        g.cmd(cmd="screenshot", file=f"{out}/player_bonus_offer.png")
+        g.cmd(cmd="quit")
+
 
 def main(binary, levels_json, out):
     levels = json.load(open(levels_json))["levels"]
@@ -73,14 +109,7 @@ def main(binary, levels_json, out):
         g.step(1.5)
         g.cmd(cmd="tap", path="Canvas/noThanksAd")
         g.step(1)
-        for _ in range(100):                # an interstitial may come between the levels
-            if not g.active("SimulatedAds/interstitial"):
-                break
-            g.step(0.1)
-        if g.active("SimulatedAds/interstitial"):
-            g.step(3)
-            g.cmd(cmd="tap", path="SimulatedAds/interstitial/closeButton")
-            g.step(1)
+        g.close_ad()                        # an interstitial may come between the levels
         g.cmd(cmd="key", key="escape")
         g.step(0.3)
         shot("player_quit")                 # the back key on the plain level
@@ -91,6 +120,7 @@ def main(binary, levels_json, out):
         g.step(1.9)
         shot("player_fail")
         g.cmd(cmd="quit")
+    bonus_offer(binary, levels, levels_json.replace("levels.json", "remote_config.json"), out)
 
 
 if __name__ == "__main__":

@@ -249,3 +249,26 @@ TEST_F(PlayerExperienceTest, WindowWithoutADisplaySaysHowToRunHeadless) {
     EXPECT_NE(terminal.find("no display to open the game window on"), std::string::npos) << terminal;
     EXPECT_NE(terminal.find("--headless"), std::string::npos) << terminal;
 }
+
+TEST_F(PlayerExperienceTest, TheBonusOfferTakesEveryTouchToo) {
+    // The remote values of a player in the old special-levels group: the fifth slot is offered.
+    json config = json::parse(std::ifstream(std::string(SMILE_DATA_DIR) + "/remote_config.json"));
+    config["Special-lvls-AB"] = 0;
+    const auto path = dir_ / "remote.json";
+    std::ofstream(path) << config.dump();
+    auto p = Launch("nofill", {"--remote-config", path.string()});
+    WinLevels(*p, 2);
+    Tap(*p, std::string(kRating) + "closeButton");
+    Step(*p, 1);
+    for (int level = 2; level < 4; ++level) {
+        Solve(*p, level);
+        Step(*p, 3);
+        Tap(*p, "Canvas/nextButton");
+        Step(*p, 1);
+    }
+    ASSERT_TRUE(Active(*p, "Canvas/specialLevelPanelOld"));
+    Tap(*p, "Canvas/settingsButton");
+    Step(*p, 0.6);
+    EXPECT_FALSE(Active(*p, "Canvas/settings")) << "the settings button behind the offer";
+    EXPECT_TRUE(Active(*p, "Canvas/specialLevelPanelOld"));
+}

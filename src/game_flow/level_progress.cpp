@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game_flow/i_level_progress.h"
 #include "game_flow/main_manager.h"
 #include "levels_line/line_level.h"
 #include "platform/core/game_object.h"
@@ -13,6 +14,7 @@ namespace smile {
 float LevelProgress::Share() {
     const MainManager* mm = MainManager::_instance.get();
     const GameObject* level = mm ? mm->curLevelObj.get() : nullptr;
+    if (const auto* other = level ? level->GetComponent<ILevelProgress>() : nullptr) return other->Progress();
     const auto* lines = level ? level->GetComponent<LineLevel>() : nullptr;
     if (!lines || lines->emojies1.empty()) return 0;
     const std::size_t full = lines->emojies1.size() * (lines->IsThreeColumns() ? 2 : 1);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game_flow/i_level_progress.h"
 #include "game_flow/i_level_restart.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
@@ -14,7 +15,9 @@
 namespace smile {
 using namespace engine;
 
-class ConstructorLevelManager : public ComponentOf<ConstructorLevelManager, Behaviour>, public ILevelRestart {
+class ConstructorLevelManager : public ComponentOf<ConstructorLevelManager, Behaviour>,
+                                public ILevelRestart,
+                                public ILevelProgress {
 public:
     ENGINE_COMPONENT(ConstructorLevelManager)
 
@@ -41,6 +44,8 @@ public:
     void Init();
     void Clear();
     void Restart() override;
+    // Half the bar for each part picked.
+    float Progress() const override { return (curSmile1 ? 0.5f : 0.f) + (curSmile2 ? 0.5f : 0.f); }
     void Check();
     void Jump(GameObject* smile);
     void InitTutor();

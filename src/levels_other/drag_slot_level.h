@@ -6,6 +6,7 @@
 // hides the item's holder; the third one wins.
 #include <vector>
 
+#include "game_flow/i_level_progress.h"
 #include "game_flow/i_level_restart.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
@@ -16,7 +17,7 @@ using namespace engine;
 
 class ItemSlot;
 
-class DragSlotLevel : public Behaviour, public ILevelRestart {
+class DragSlotLevel : public Behaviour, public ILevelRestart, public ILevelProgress {
 public:
     static constexpr int kItems = 3;
 
@@ -34,6 +35,7 @@ public:
     // (Re)deals the level; the game flow's restart calls it too.
     void InitItems();
     void Restart() override { InitItems(); }
+    float Progress() const override { return static_cast<float>(kItems - cnt) / kItems; }
     // Slot x (1..3) takes item y (1..3).
     bool Check(int x, int y) const;
     // Item x (1..3) was placed: its holder goes.

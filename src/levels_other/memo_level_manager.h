@@ -4,6 +4,7 @@
 // third pair wins; nothing fails.
 #include <vector>
 
+#include "game_flow/i_level_progress.h"
 #include "game_flow/i_level_restart.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
@@ -12,7 +13,9 @@
 namespace smile {
 using namespace engine;
 
-class MemoLevelManager : public ComponentOf<MemoLevelManager, Behaviour>, public ILevelRestart {
+class MemoLevelManager : public ComponentOf<MemoLevelManager, Behaviour>,
+                         public ILevelRestart,
+                         public ILevelProgress {
 public:
     ENGINE_COMPONENT(MemoLevelManager)
 
@@ -37,6 +40,7 @@ public:
     void Clear();
     void Init();
     void Restart() override;
+    float Progress() const override { return static_cast<float>(kPairs - lost) / kPairs; }
     void Check();
     void Jump(GameObject* smile);
     void DoTutor();

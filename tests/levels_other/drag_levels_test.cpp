@@ -1,6 +1,7 @@
 // Shadow and half levels in the whole scene, played with real drags.
 #include <gtest/gtest.h>
 
+#include "game_flow/level_progress.h"
 #include "levels_other/half_level_manager.h"
 #include "levels_other/item_slot.h"
 #include "levels_other/shadow_level_manager.h"
@@ -48,6 +49,8 @@ TEST_F(DragLevelsTest, ShadowDropsFillTheirShadowsAWrongOneShowsACrossAndTheThir
     EXPECT_EQ(right->GetComponent<Image>()->color, Color::white()) << "the shadow turned into the emoji";
     EXPECT_FALSE(level->Holder(1)->activeSelf());
     DropOn(*level, 2, SlotFor(*level, 2));
+    EXPECT_FLOAT_EQ(smile::LevelProgress::Share(), 2.f / 3) << "the bar under the title: two of three placed";
+    Run(0.5f);  // the bar fills
     Shot("level_shadow");
     EXPECT_FALSE(PlayerPrefs::HasKey("SAVELEVEL"));
     DropOn(*level, 3, SlotFor(*level, 3));

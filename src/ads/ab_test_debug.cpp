@@ -7,7 +7,10 @@
 
 namespace smile {
 
-void ABTestDebug::Awake() { text->SetText("ABTest-" + std::to_string(PlayerPrefs::GetInt(kSpecialLevelsAB))); }
+void ABTestDebug::Awake() {
+    const int branch = PlayerPrefs::HasKey(kSpecialLevelsAB) ? kSpecialLevelsAB.Get() : 0;
+    text->SetText("ABTest-" + std::to_string(branch));
+}
 
 void ABTestDebug::ActivatorPanel(bool isActivator) { panel->SetActive(isActivator); }
 

@@ -6,7 +6,7 @@
 namespace smile {
 
 void BonusABTest::ABStart() {
-    if (PlayerPrefs::HasKey(kSpecialLevelsAB)) abDefaultBranch = PlayerPrefs::GetInt(kSpecialLevelsAB);
+    if (PlayerPrefs::HasKey(kSpecialLevelsAB)) abDefaultBranch = kSpecialLevelsAB.Get();
     const int value = Sdks::Publisher().GetRemoteInt(abTestName, abDefaultBranch);
     _setMeta = GetAB(value);
     PlayerPrefs::SetInt(kSpecialLevelsAB, value);

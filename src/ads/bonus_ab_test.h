@@ -3,12 +3,14 @@
 // the old style after it; 0 offers the old style every fifth level.
 #include <string>
 
+#include "game_flow/saved_int.h"
 #include "platform/core/behaviour.h"
 
 namespace smile {
 using namespace engine;
 
-inline constexpr const char* kSpecialLevelsAB = "Special-lvls-AB";
+// The branch the publisher sent last time: 1, or anything else for 0.
+inline constexpr SavedInt kSpecialLevelsAB{"Special-lvls-AB", 1};
 
 class BonusABTest : public ComponentOf<BonusABTest, Behaviour> {
 public:

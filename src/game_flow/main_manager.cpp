@@ -96,21 +96,21 @@ void MainManager::StampAdClocks() {
 void MainManager::StartGame() {
     wasSkip = false;
     haveRate = PlayerPrefs::HasKey(kHaveRate);
-    oldBonusLevelNumer = PlayerPrefs::GetInt(kOldBonusLevel);
-    Haptics::enabled = !PlayerPrefs::HasKey(kVibro) || PlayerPrefs::GetInt(kVibro) == 1;
-    Sounds::soundOn = !PlayerPrefs::HasKey(kSound) || PlayerPrefs::GetInt(kSound) == 1;
-    levelNumer = PlayerPrefs::GetInt(kSaveLevel);
-    bonusLevelNumer = PlayerPrefs::GetInt(kSaveBonusLevel);
-    temporaryNumer = PlayerPrefs::GetInt(kSaveTemporary);
-    familyNumer = PlayerPrefs::GetInt(kSaveFamily);
+    oldBonusLevelNumer = kOldBonusLevel.Get();
+    Haptics::enabled = kVibro.Get() == 1;
+    Sounds::soundOn = kSound.Get() == 1;
+    levelNumer = kSaveLevel.Get();
+    bonusLevelNumer = kSaveBonusLevel.Get();
+    temporaryNumer = kSaveTemporary.Get();
+    familyNumer = kSaveFamily.Get();
     if (PlayerPrefs::HasKey(kWasSkip)) {
         wasSkip = true;
         skipButton->GetChild(2)->SetActive(true);  // the video badge
     }
-    soundLevelsCnt = PlayerPrefs::GetInt(kSoundLevelsCnt);
+    soundLevelsCnt = kSoundLevelsCnt.Get();
     ShopScript::needTutor = !PlayerPrefs::HasKey(kStikerTutor);
     ShopScript::popUpClosed = PlayerPrefs::HasKey(kStikerTutor);
-    if (PlayerPrefs::HasKey(kCurrentSkin)) AlbomScript::currentSkin = PlayerPrefs::GetInt(kCurrentSkin);
+    if (PlayerPrefs::HasKey(kCurrentSkin)) AlbomScript::currentSkin = kCurrentSkin.Get();
     if (startLevel > 0) levelNumer = startLevel - 1;  // a test setting of the scene
     ShowLevelLabel("LEVEL " + std::to_string(GetFullNumer() + 1));
     if (GetFullNumer() % 5 == 4)
@@ -128,7 +128,7 @@ int MainManager::GetFullNumer() const {
 }
 
 bool MainManager::CanStartThreeABBonusOldLevel() const {
-    return PlayerPrefs::GetInt(kIsPreviousBonus) == 1 && BonusBranch() == 3;
+    return kIsPreviousBonus.Get() == 1 && BonusBranch() == 3;
 }
 
 // ---------------------------------------------------------------- level activation
@@ -236,7 +236,7 @@ void MainManager::NextLevelActionPost() {
         GetSimpleLevel();
         return;
     }
-    if (BonusBranch() == 3 && PlayerPrefs::GetInt(kIsPreviousBonus) == 0) {
+    if (BonusBranch() == 3 && kIsPreviousBonus.Get() == 0) {
         GetBonusLevel(true, false);
         return;
     }
@@ -311,11 +311,11 @@ void MainManager::Win(float tdelay, bool wasF) {
     wasFall = wasF;
     PlayerPrefs::SetInt(kIsPreviousBonus, previousBonus);
     previousBonus = 0;
-    PlayerPrefs::SetInt(kOldBonusLevel, oldBonusLevelNumer);
-    PlayerPrefs::SetInt(kSaveLevel, levelNumer);
-    PlayerPrefs::SetInt(kSaveBonusLevel, bonusLevelNumer);
-    PlayerPrefs::SetInt(kSaveTemporary, temporaryNumer);
-    PlayerPrefs::SetInt(kSaveFamily, familyNumer);
+    kOldBonusLevel.Set(oldBonusLevelNumer);
+    kSaveLevel.Set(levelNumer);
+    kSaveBonusLevel.Set(bonusLevelNumer);
+    kSaveTemporary.Set(temporaryNumer);
+    kSaveFamily.Set(familyNumer);
     if (MetaTestPasses() && Ad().interstitialsWay == 1 && Ad().InterstitialReady() && PausePassed()) {
         Ad().interType = 2;  // the ad front goes on with WinPost
         Ad().ShowInterstitial();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game_flow/saved_int.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/render/sprite_renderer.h"
@@ -14,20 +15,24 @@
 namespace smile {
 using namespace engine;
 
-// Saved keys of the game flow.
-inline constexpr const char* kSaveLevel = "SAVELEVEL";
-inline constexpr const char* kSaveBonusLevel = "SAVEBONUSLEVEL";
-inline constexpr const char* kOldBonusLevel = "OldBonusLevel";
-inline constexpr const char* kSaveTemporary = "THANKSGIVING123";
-inline constexpr const char* kSaveFamily = "SAVEFAMILY";
-inline constexpr const char* kIsPreviousBonus = "isPreviousBonus";
+// Saved keys of the game flow. A level counter stays far below int's end even summed with
+// the others into the full number: a million levels of one kind is years of play.
+inline constexpr int kMaxLevelCount = 1'000'000;
+inline constexpr SavedInt kSaveLevel{"SAVELEVEL", 0, 0, kMaxLevelCount};
+inline constexpr SavedInt kSaveBonusLevel{"SAVEBONUSLEVEL", 0, 0, kMaxLevelCount};
+inline constexpr SavedInt kOldBonusLevel{"OldBonusLevel", 0, 0, kMaxLevelCount};
+inline constexpr SavedInt kSaveTemporary{"THANKSGIVING123", 0, 0, kMaxLevelCount};
+inline constexpr SavedInt kSaveFamily{"SAVEFAMILY", 0, 0, 3};  // three family levels, then none
+inline constexpr SavedInt kIsPreviousBonus{"isPreviousBonus", 0, 0, 1};
+// Read for presence only: any value of any kind counts.
 inline constexpr const char* kWasSkip = "WASSKIP";
 inline constexpr const char* kHaveRate = "haveRate";
-inline constexpr const char* kVibro = "Vibro";
-inline constexpr const char* kSound = "Sound";
-inline constexpr const char* kSoundLevelsCnt = "SOUND_LEVELS_CNT";
 inline constexpr const char* kStikerTutor = "STIKER_TUTOR";
-inline constexpr const char* kCurrentSkin = "CurrentSkin";
+// 1 on, anything else off.
+inline constexpr SavedInt kVibro{"Vibro", 1};
+inline constexpr SavedInt kSound{"Sound", 1};
+inline constexpr SavedInt kSoundLevelsCnt{"SOUND_LEVELS_CNT", 0, 0, 4};  // counting stops past 3
+inline constexpr SavedInt kCurrentSkin{"CurrentSkin", 0, 0, 12};        // stickers of the album
 
 class SpecialLevel;
 class SLTimer;

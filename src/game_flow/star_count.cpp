@@ -12,8 +12,8 @@ namespace smile {
 
 ObjectRef<StarCount> StarCount::instance;
 
-int StarCount::stars() const { return PlayerPrefs::GetInt(kStars); }
-void StarCount::SetStars(int value) { PlayerPrefs::SetInt(kStars, value); }
+int StarCount::stars() const { return kStars.Get(); }
+void StarCount::SetStars(int value) { kStars.Set(value); }
 
 void StarCount::Awake() { text = gameObject()->GetComponent<Text>(); }
 

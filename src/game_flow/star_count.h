@@ -1,6 +1,7 @@
 #pragma once
 // The stars wallet. The balance lives only in the saved state ("STARS"); this counter shows
 // it. Several counters may stand in the scene: the one activated last takes the changes.
+#include "game_flow/saved_int.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/object_ref.h"
 #include "platform/core/game_object.h"
@@ -10,7 +11,9 @@
 namespace smile {
 using namespace engine;
 
-inline constexpr const char* kStars = "STARS";
+// Far from int's ends, so no payment runs the balance over. The wallet may go below 0 (its
+// callers check the balance first, it does not).
+inline constexpr SavedInt kStars{"STARS", 0, -1'000'000'000, 1'000'000'000};
 
 class StarCount : public ComponentOf<StarCount, Behaviour> {
 public:

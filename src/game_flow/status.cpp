@@ -19,8 +19,8 @@ void Status::Show(int title, int percent) {
 }
 
 void Status::AddStatus(int addProcents) {
-    int a = PlayerPrefs::GetInt(_numStatus);
-    int p = addProcents + PlayerPrefs::GetInt(_perCurStatus);
+    int a = _numStatus.Get();
+    int p = addProcents + _perCurStatus.Get();
     if (p >= maxExperiens) {
         _curFillInd->SetFillAmount(0);
         _curFillIndFail->SetFillAmount(0);
@@ -36,8 +36,8 @@ void Status::AddStatus(int addProcents) {
 }
 
 void Status::ShowStatus() {
-    const int a = PlayerPrefs::GetInt(_numStatus);
-    const int p = PlayerPrefs::GetInt(_perCurStatus);
+    const int a = _numStatus.Get();
+    const int p = _perCurStatus.Get();
     Show(a, p);
     _curFillInd->SetFillAmount(p / 100.f);
     _curFillIndFail->SetFillAmount(p / 100.f);

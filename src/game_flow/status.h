@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game_flow/saved_int.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/object_ref.h"
 #include "platform/render/sprite.h"
@@ -26,8 +27,8 @@ public:
     int maxExperiens = 100;
     std::vector<Sprite> _emojiStatus;
     std::vector<std::string> _textStatus;
-    std::string _numStatus;
-    std::string _perCurStatus;
+    SavedInt _numStatus;
+    SavedInt _perCurStatus;
 
     void AddStatus(int addProcents);
     void ShowStatus();

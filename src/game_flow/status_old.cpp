@@ -36,8 +36,8 @@ void StatusOld::Show(int title, int percent) {
 void StatusOld::AddStatus(int addProcents, bool revard) {
     newStatus = false;
     morethan100 = false;
-    const int a = PlayerPrefs::GetInt(kNumStatus);
-    const int p = PlayerPrefs::GetInt(kPerCurStatus);
+    const int a = kNumStatus.Get();
+    const int p = kPerCurStatus.Get();
     Show(a, p);
     _curFillInd->SetFillAmount(p / 100.f);
     int q = p + (revard ? addProcents : TitleRise(a));
@@ -50,7 +50,7 @@ void StatusOld::AddStatus(int addProcents, bool revard) {
     PlayerPrefs::SetInt(kPerCurStatus, q);
 }
 
-void StatusOld::ShowStatus() { Show(PlayerPrefs::GetInt(kNumStatus), PlayerPrefs::GetInt(kPerCurStatus)); }
+void StatusOld::ShowStatus() { Show(kNumStatus.Get(), kPerCurStatus.Get()); }
 
 void StatusOld::Update() {
     const int n = static_cast<int>(_curFillInd->fillAmount() * 100 + 0.5f);
@@ -63,7 +63,7 @@ void StatusOld::Update() {
 
 void StatusOld::NewStatus() {
     MainManager::_instance->PlayFierStatus();
-    int m = PlayerPrefs::GetInt(kNumStatus);
+    int m = kNumStatus.Get();
     if (m + 1 < static_cast<int>(_emojiStatus.size())) ++m;  // the last title stays
     Transform* picture = _curImageStatus->transform();
     picture->DOScale(1.f, 0.4f).OnComplete([this, m, picture] {

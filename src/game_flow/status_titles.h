@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game_flow/saved_int.h"
+
 namespace smile {
 
 inline constexpr std::array<const char*, 30> kStatusTitles{
@@ -24,8 +26,9 @@ inline std::vector<std::string> StatusTitles(bool capitals) {
     return out;
 }
 
-// Saved keys shared by both status displays.
-inline constexpr const char* kNumStatus = "numStatus";
-inline constexpr const char* kPerCurStatus = "perCurStatus";
+// Saved keys shared by both status displays: the title reached and the percentage towards
+// the next (the older display stores a full bar as 100).
+inline constexpr SavedInt kNumStatus{"numStatus", 0, 0, static_cast<int>(kStatusTitles.size()) - 1};
+inline constexpr SavedInt kPerCurStatus{"perCurStatus", 0, 0, 100};
 
 }  // namespace smile

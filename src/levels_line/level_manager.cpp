@@ -152,7 +152,7 @@ void LevelManager::Play() {
 // ---------------------------------------------------------------- tutorial
 
 void LevelManager::StartTutor() {
-    const bool wasT = PlayerPrefs::HasKey(kTutor3) && PlayerPrefs::GetInt(kTutor3) > 1;
+    const bool wasT = kTutor3.Get() > 1;
     Log::Info(std::string("WAS T ") + (wasT ? "True" : "False"));
     if (tutorLine1) GameObject::Destroy(tutorLine1);
     if (tutorLine2) GameObject::Destroy(tutorLine2);

@@ -2,12 +2,14 @@
 // The basic line level: two or three columns of emojis, joined pair by pair with lines drawn
 // by a finger or made by tapping one emoji and then its partner. The level is judged the
 // moment it holds as many lines as a full answer: one wrong line fails it.
+#include "game_flow/saved_int.h"
 #include "levels_line/line_level.h"
 
 namespace smile {
 
 // Saved keys of the line levels.
-inline constexpr const char* kTutor3 = "TUTOR3";
+// 1 once the three-column tutorial has shown, 2 once it has been played through.
+inline constexpr SavedInt kTutor3{"TUTOR3", 0, 0, 2};
 
 class LevelManager : public ComponentOf<LevelManager, LineLevel> {
 public:

@@ -24,7 +24,7 @@ protected:
         Run(1.6f);
     }
     bool AnyCounterStored() const {
-        for (const char* key : {kSaveLevel, kSaveBonusLevel, kOldBonusLevel, kSaveTemporary, kSaveFamily})
+        for (const SavedInt& key : {kSaveLevel, kSaveBonusLevel, kOldBonusLevel, kSaveTemporary, kSaveFamily})
             if (PlayerPrefs::HasKey(key)) return true;
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -203,7 +204,8 @@ int SqlitePrefsStore::Load() {
         const std::string key(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)), sqlite3_column_bytes(rows, 0));
         const std::string kind(reinterpret_cast<const char*>(sqlite3_column_text(rows, 1)));
         if (kind == "int") {
-            cache_.Set(key, sqlite3_column_int(rows, 2));
+            // Beyond 32 bits reads as the nearest int, not as whatever the low bits say.
+            cache_.Set(key, static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(rows, 2), INT_MIN, INT_MAX)));
         } else if (kind == "float") {
             cache_.Set(key, static_cast<float>(sqlite3_column_double(rows, 2)));
         } else {

@@ -50,7 +50,13 @@ void StatusOld::AddStatus(int addProcents, bool revard) {
     PlayerPrefs::SetInt(kPerCurStatus, q);
 }
 
-void StatusOld::ShowStatus() { Show(kNumStatus.Get(), kPerCurStatus.Get()); }
+// The bar shows the stored percentage too: the text is read off the bar every frame.
+void StatusOld::ShowStatus() {
+    const int percent = kPerCurStatus.Get();
+    Show(kNumStatus.Get(), percent);
+    DOTween::Kill(*_curFillInd);
+    _curFillInd->SetFillAmount(percent / 100.f);
+}
 
 void StatusOld::Update() {
     const int n = static_cast<int>(_curFillInd->fillAmount() * 100 + 0.5f);

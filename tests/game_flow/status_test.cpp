@@ -85,13 +85,19 @@ TEST_F(StatusOldTest, RewardedRiseStopsAtAHundredAndTheLastTitleStays) {
     }
 }
 
-TEST_F(StatusOldTest, ShowStatusLeavesTheBar) {
+// A fail before the session's first win: the bar has not been filled by any win yet.
+TEST_F(StatusOldTest, FailPanelShowsTheStoredStatusFromItsFirstFrame) {
     Saved(5, 40);
-    statusOld->_curFillInd->SetFillAmount(0.3f);
-    statusOld->ShowStatus();
+    mm->FailEffect();
     EXPECT_EQ(ShownTitle(), "Smart");
-    EXPECT_EQ(ShownPercent(), "40%");
-    EXPECT_FLOAT_EQ(statusOld->_curFillInd->fillAmount(), 0.3f);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(ShownPercent(), "40%");
+        EXPECT_FLOAT_EQ(statusOld->_curFillInd->fillAmount(), 0.4f);
+        Run(1 / 60.f);
+    }
+    EXPECT_EQ(Title(), 5);
+    EXPECT_EQ(Percent(), 40);
 }
 
 namespace {

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -110,15 +111,24 @@ void CountDraws(benchmark::State& state, const std::vector<BareFrame>& frames) {
     state.counters["line_tris"] = plain / n;
 }
 
-void BM_LevelFrame(benchmark::State& state) {
+using Hold = void (*)(RenderDevice&, std::unique_ptr<LevelSession>&);
+
+// Times the held frame that `hold` plays up to; `after` looks at the session once timed.
+void TimeHeldFrame(benchmark::State& state, Hold hold, const std::function<void(const LevelSession&)>& after) {
     const QuietStderr quiet;
     auto device = RenderDevice::CreateHeadless(kWidth, kHeight);
     std::unique_ptr<LevelSession> session;
-    HoldLevel(*device, session);
+    hold(*device, session);
     RenderSystem system;
     for (int i = 0; i < 3; ++i) Draw(system, *device, *session);  // fill the texture caches
     for (auto _ : state) Draw(system, *device, *session);
-    Check(session->Level()->lines.size() == 9 && session->Level()->currentLine, "the held band went");
+    after(*session);
+}
+
+void BM_LevelFrame(benchmark::State& state) {
+    TimeHeldFrame(state, HoldLevel, [](const LevelSession& session) {
+        Check(session.Level()->lines.size() == 9 && session.Level()->currentLine, "the held band went");
+    });
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -204,18 +214,13 @@ void HoldPainting(RenderDevice& device, std::unique_ptr<LevelSession>& session) 
 }
 
 void BM_PaintingFrame(benchmark::State& state) {
-    const QuietStderr quiet;
-    auto device = RenderDevice::CreateHeadless(kWidth, kHeight);
-    std::unique_ptr<LevelSession> session;
-    HoldPainting(*device, session);
-    RenderSystem system;
-    for (int i = 0; i < 3; ++i) Draw(system, *device, *session);
-    for (auto _ : state) Draw(system, *device, *session);
-    const smile::LevelManagerPainting& level = *Painting(*session);
-    Check(level.lines.size() == 5 && level.currentLine, "the held stroke went");
-    double points = level.currentLine->GetComponent<LineRenderer>()->positionCount();
-    for (const auto& line : level.lines) points += line->GetComponent<LineRenderer>()->positionCount();
-    state.counters["stroke_points"] = points;
+    TimeHeldFrame(state, HoldPainting, [&state](const LevelSession& session) {
+        const smile::LevelManagerPainting& level = *Painting(session);
+        Check(level.lines.size() == 5 && level.currentLine, "the held stroke went");
+        double points = level.currentLine->GetComponent<LineRenderer>()->positionCount();
+        for (const auto& line : level.lines) points += line->GetComponent<LineRenderer>()->positionCount();
+        state.counters["stroke_points"] = points;
+    });
 }
 BENCHMARK(BM_PaintingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -238,11 +243,12 @@ void Replay(benchmark::State& state, DrawRecorder& recorder) {
     for (std::size_t i = own; i < textures.size(); ++i) SDL_DestroyTexture(textures[i]);
 }
 
-void BM_BareLevelFrame(benchmark::State& state) {
+// The held frame that `hold` plays up to, recorded once its textures are cached, replayed bare.
+void ReplayHeldFrame(benchmark::State& state, Hold hold) {
     const QuietStderr quiet;
     auto device = RenderDevice::CreateHeadless(kWidth, kHeight);
     std::unique_ptr<LevelSession> session;
-    HoldLevel(*device, session);
+    hold(*device, session);
     DrawRecorder recorder(*device);
     RenderSystem system;
     for (int i = 0; i < 3; ++i) Draw(system, recorder, *session);
@@ -251,6 +257,8 @@ void BM_BareLevelFrame(benchmark::State& state) {
     session.reset();
     Replay(state, recorder);
 }
+
+void BM_BareLevelFrame(benchmark::State& state) { ReplayHeldFrame(state, HoldLevel); }
 BENCHMARK(BM_BareLevelFrame)->Arg(0)->Arg(1)->ArgName("pretinted")->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_BareWinFrame(benchmark::State& state) {
@@ -264,19 +272,7 @@ void BM_BareWinFrame(benchmark::State& state) {
     session.reset();
     Replay(state, recorder);
 }
-void BM_BarePaintingFrame(benchmark::State& state) {
-    const QuietStderr quiet;
-    auto device = RenderDevice::CreateHeadless(kWidth, kHeight);
-    std::unique_ptr<LevelSession> session;
-    HoldPainting(*device, session);
-    DrawRecorder recorder(*device);
-    RenderSystem system;
-    for (int i = 0; i < 3; ++i) Draw(system, recorder, *session);
-    recorder.TakeFrames();
-    Draw(system, recorder, *session);
-    session.reset();
-    Replay(state, recorder);
-}
+void BM_BarePaintingFrame(benchmark::State& state) { ReplayHeldFrame(state, HoldPainting); }
 BENCHMARK(BM_BarePaintingFrame)->Arg(0)->Arg(1)->ArgName("pretinted")->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK(BM_BareWinFrame)->Arg(0)->Arg(1)->ArgName("pretinted")->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

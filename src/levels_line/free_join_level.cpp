@@ -73,13 +73,7 @@ void FreeJoinLevel::Play() {
 
 // ---------------------------------------------------------------- tutorial
 
-bool FreeJoinLevel::PickTutorPair() {
-    const int v = LowestOpenPair();
-    if (v < 0) return false;
-    tutorP1 = PairSlot('f', v);
-    tutorP2 = PairSlot('s', v);
-    return true;
-}
+bool FreeJoinLevel::PickTutorPair() { return LowestOpenPair(tutorP1, tutorP2); }
 
 void FreeJoinLevel::DoTutor() {
     if (tutorLine1 || !PickTutorPair()) return;
@@ -98,7 +92,7 @@ void FreeJoinLevel::TutorsOff() {
     Log::Info("TIST");
 }
 
-void FreeJoinLevel::IdleTutor() {
+void FreeJoinLevel::UpdateTutors() {
     if (!tutorOn) return;
     if (currentLine || tutorLine1) {
         time = 0;
@@ -114,27 +108,12 @@ void FreeJoinLevel::IdleTutor() {
 
 // ---------------------------------------------------------------- per frame
 
-void FreeJoinLevel::Update() {
-    UpdateHelpButtons();
-    IdleTutor();
-    if (ended) {
-        PencilOff();
-        return;
-    }
-    MovePencil();
-    if (MainManager::_instance->IsFail) {
-        // The failed level waits for its panel: nothing is drawn meanwhile.
-        if (currentLine) GameObject::Destroy(currentLine);
-        currentLine = nullptr;
-        _isMovePencil = false;
-        return;
-    }
-    if (currentLine && Touching(TouchPhase::Moved)) {
-        FollowFinger();
-        DragJoin();
-        return;
-    }
-    TouchesWithoutLine();
+bool FreeJoinLevel::Paused() {
+    if (!MainManager::_instance->IsFail) return false;
+    if (currentLine) GameObject::Destroy(currentLine);
+    currentLine = nullptr;
+    _isMovePencil = false;
+    return true;
 }
 
 void FreeJoinLevel::DragJoin() {

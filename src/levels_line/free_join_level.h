@@ -18,8 +18,6 @@ public:
     float time = 0;    // seconds the board has been idle while the tutorial runs
     int numTutor = 0;  // times the tutorial came back since activation
 
-    void Update() override;
-
     // Every attempt joins; the new line is judged at once.
     void TryJoin(bool inLine);
     // Wrong lines turn red; a right one ends the tutorial.
@@ -44,14 +42,12 @@ protected:
     virtual std::vector<Vector3> TutorPath(const std::vector<Vector3>& guide) const = 0;
     // The idle timer brought the tutorial back.
     virtual void TutorShownAgain() {}
-    // The rubber band or stroke follows the pointer.
-    virtual void FollowFinger() = 0;
-    // Touches away from a running band or stroke.
-    virtual void TouchesWithoutLine() { HandleTouches(); }
-
-private:
-    void IdleTutor();
-    void DragJoin();
+    // The idle timer of the tutorial.
+    void UpdateTutors() override;
+    // While the failed level waits for its panel, nothing is drawn.
+    bool Paused() override;
+    // Any other emoji under the finger takes the line, whatever its column.
+    void DragJoin() override;
 };
 
 }  // namespace smile

@@ -172,11 +172,7 @@ void LevelManager::StartTutor() {
 }
 
 void LevelManager::DoTutor() {
-    if (tutorLine1) return;
-    const int v = LowestOpenPair();
-    if (v < 0) return;  // every pair is joined
-    tutorP1 = PairSlot('f', v);
-    tutorP2 = PairSlot('s', v);
+    if (tutorLine1 || !LowestOpenPair(tutorP1, tutorP2)) return;  // shown, or every pair joined
     DrawLine(tutorP1->transform()->position(), tutorP2->transform()->position(), 1);
     PointFinger(TutorFinger(), tutorP1, tutorP2);
 }
@@ -238,22 +234,6 @@ void LevelManager::UpdateTutors() {
 }
 
 // ---------------------------------------------------------------- per frame
-
-void LevelManager::Update() {
-    UpdateHelpButtons();
-    if (ended) {
-        PencilOff();
-        return;
-    }
-    UpdateTutors();
-    MovePencil();
-    if (currentLine && Touching(TouchPhase::Moved)) {
-        FollowFinger();
-        DragJoin();
-        return;
-    }
-    HandleTouches();
-}
 
 void LevelManager::FollowFinger() {
     auto* line = currentLine->GetComponent<LineRenderer>();

@@ -15,8 +15,6 @@ class LevelManager : public ComponentOf<LevelManager, LineLevel> {
 public:
     ENGINE_COMPONENT(LevelManager)
 
-    void Update() override;
-
     void GetFieldSet() override;
 
     // ---- joining rules ----
@@ -48,10 +46,9 @@ protected:
     void Detach(GameObject* slot) override;
     void TapJoin(GameObject* slot) override;
 
-private:
-    void UpdateTutors();
-    void FollowFinger();
-    void DragJoin();
+    void UpdateTutors() override;
+    void FollowFinger() override;
+    void DragJoin() override;
 };
 
 }  // namespace smile

@@ -110,6 +110,23 @@ void LineLevel::Clear() {
     DropHint();  // it joins two slots of the old deal
 }
 
+void LineLevel::Update() {
+    UpdateHelpButtons();
+    if (ended) {
+        PencilOff();
+        return;
+    }
+    MovePencil();
+    if (Paused()) return;
+    UpdateTutors();
+    if (currentLine && Touching(TouchPhase::Moved)) {
+        FollowFinger();
+        DragJoin();
+        return;
+    }
+    TouchesWithoutLine();
+}
+
 void LineLevel::LateUpdate() { TintMarkers(); }
 
 void LineLevel::TintMarkers() {
@@ -384,10 +401,14 @@ GameObject* LineLevel::PairSlot(char column, int v) const {
     return nullptr;
 }
 
-int LineLevel::LowestOpenPair() const {
+bool LineLevel::LowestOpenPair(ObjectRef<GameObject>& f, ObjectRef<GameObject>& s) const {
     for (int v = 0; v < static_cast<int>(perm1.size()); ++v)
-        if (!Joined(PairSlot('f', v), PairSlot('s', v))) return v;
-    return -1;
+        if (!Joined(PairSlot('f', v), PairSlot('s', v))) {
+            f = PairSlot('f', v);
+            s = PairSlot('s', v);
+            return true;
+        }
+    return false;
 }
 
 bool LineLevel::Joined(const GameObject* a, const GameObject* b) const {
@@ -417,13 +438,7 @@ void LineLevel::TakeHint() {
     PointFinger(HintFinger(), hintO1, hintO2);
 }
 
-bool LineLevel::TakeHintPoints2() {
-    const int v = LowestOpenPair();
-    if (v < 0) return false;
-    hintO1 = PairSlot('f', v);
-    hintO2 = PairSlot('s', v);
-    return true;
-}
+bool LineLevel::TakeHintPoints2() { return LowestOpenPair(hintO1, hintO2); }
 
 bool LineLevel::TakeHintPoints3() {
     for (int v = 0; v < static_cast<int>(perm1.size()); ++v) {

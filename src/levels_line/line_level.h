@@ -57,6 +57,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
     // Selection rings follow the joins made in the frame.
     void LateUpdate() override;
 
@@ -132,6 +133,16 @@ protected:
     void Win();
     void PlayLine(std::size_t line) const;
 
+    // The tutorial's work of the frame.
+    virtual void UpdateTutors() = 0;
+    // True when the level reads no touches this frame.
+    virtual bool Paused() { return false; }
+    // The rubber band or stroke follows the pointer.
+    virtual void FollowFinger() = 0;
+    // The band or stroke reached a slot that may take it.
+    virtual void DragJoin() = 0;
+    // Touches away from a running band or stroke.
+    virtual void TouchesWithoutLine() { HandleTouches(); }
     // Hint and skip buttons, and the running hint; before the level's own work each frame.
     void UpdateHelpButtons();
     // Presses and releases away from a running rubber band: select, tap-join, slide off.
@@ -155,8 +166,9 @@ protected:
 
     // The slot of `column` that shows pair value v; null when the column has none.
     GameObject* PairSlot(char column, int v) const;
-    // The lowest pair value whose first- and second-column slots are not joined; -1 if none.
-    int LowestOpenPair() const;
+    // The slots of the lowest pair value whose first- and second-column slots are not
+    // joined; false, and f and s untouched, when every pair is.
+    bool LowestOpenPair(ObjectRef<GameObject>& f, ObjectRef<GameObject>& s) const;
     // Some line joins these two slots, in either direction.
     bool Joined(const GameObject* a, const GameObject* b) const;
     // Shows `finger` (making it the current FingerGo) sliding along the line from a to b.

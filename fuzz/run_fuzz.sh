@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/fuzz
 seconds=${FUZZ_SECONDS:-30}
-targets=(content_loader remote_config control_port prefs_store)
+targets=(content_loader remote_config control_port prefs_store draw_picture)
 
 # -O1 and no NDEBUG: asserts stay in, which is half of what fuzzing finds.
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
@@ -14,6 +14,8 @@ cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=cla
   -DSMILE_FUZZ=ON -DBUILD_TESTING=OFF -DSMILE_BENCH=OFF >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 
+# Leaks inside SDL_image's SVG reader on malformed pictures are the library's (lsan.supp).
+export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 declare -A pids
 for target in "${targets[@]}"; do
   # The working corpus grows from run to run; the seeds in fuzz/corpus are only read.

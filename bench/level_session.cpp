@@ -53,6 +53,7 @@ LevelSession::~LevelSession() {
 void LevelSession::StartAt(int savedLevel) {
     if (savedLevel > 0) PlayerPrefs::SetInt("SAVELEVEL", savedLevel);
     mediation_->rewardedVideoAvailable = true;
+    Run(kLaunchSeconds);
     publisher_->Fire(publisher_->onReadyEvent);
     Run(0.5f);
     mediation_->Fire(mediation_->onRewardedVideoAdAvailableEvent, AdInfo{});

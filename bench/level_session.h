@@ -25,12 +25,15 @@ class MainManager;
 class LevelSession {
 public:
     static constexpr float kFrame = 1.f / 60;
+    // From the first frame to the publisher's readiness, as the simulated publisher takes.
+    static constexpr float kLaunchSeconds = 0.3f;
 
     // The device draws the frames; its emoji font also vets the content.
     explicit LevelSession(engine::RenderDevice& device);
     ~LevelSession();
 
-    // The publisher reports ready and the game opens on the level after `savedLevel`.
+    // The launch's frames, then the publisher reports ready and the game opens on the level
+    // after `savedLevel`.
     void StartAt(int savedLevel);
     void Frame();
     // From now on every frame is drawn too, and its time (update and draw) goes to onFrame.

@@ -28,6 +28,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/render_device.h"
 #include "platform/render/ui/button.h"
 #include "platform/render/ui/text.h"
 #include "platform/sdk/sdks.h"
@@ -65,6 +66,20 @@ void PlayParticles(GameObject* fier, int child) {
 
 void MainManager::Awake() {
     if (!_instance) _instance = this;
+}
+
+// The launch waits for the services before the first level shows: time to draw it ahead.
+void MainManager::Start() {
+    if (levels && levels->childCount() > 0)
+        PrepareLevel(levels->GetChild(PlayerPrefs::GetInt(kSaveLevel) % levels->childCount()));
+}
+
+void MainManager::PrepareLevel(const GameObject* level) {
+    RenderDevice* device = RenderDevice::current();
+    const LineLevel* lines = level ? level->GetComponent<LineLevel>() : nullptr;
+    if (!device || !lines) return;
+    for (const auto* column : {&lines->emojies1, &lines->emojies2, &lines->emojies3})
+        for (const Sprite& emoji : *column) device->Prepare(emoji);
 }
 
 // ---------------------------------------------------------------- branches and gates
@@ -343,6 +358,8 @@ void MainManager::WinEffects() {
         _bonusLevelHard = false;
         darkPanel->SetActive(true);
         greenWin->SetActive(true);
+        // The next simple level is drawn ahead while the panel shows.
+        if (levels && levels->childCount() > 0) PrepareLevel(levels->GetChild(levelNumer % levels->childCount()));
         greenWin->transform()->DOScale(Vector3{5, 5, 1}, 0.4f).OnComplete([this] {
             // A new title gets time for its particles before the offer.
             Invoke("nextButtonIn", StatusOld::morethan100 ? 0.9f : 0.3f, [this] { nextButtonIn(); });

@@ -107,10 +107,13 @@ public:
     bool adNextColorGreen = true;
 
     void Awake() override;
+    void Start() override;
     void Update() override;
 
     // ---- game start and level sequencing ----
     void StartGame();
+    // Has the level's emoji drawn ahead, over the frames before it shows.
+    static void PrepareLevel(const GameObject* level);
     int GetFullNumer() const;
     void GetSimpleLevel();
     void GetBonusLevel(bool revardedBonus, bool hard);

@@ -84,12 +84,18 @@ void ParticleSystem::Update() {
     }
 }
 
+float ParticleSystem::aspect() const { return sprite.size.y > 0 ? sprite.size.x / sprite.size.y : 1; }
+
+void ParticleSystem::Prepare(RenderDevice& device, float pixelsPerUnit) const {
+    if (!sprite.empty()) device.Prepare(sprite, startSizeMax * pixelsPerUnit * std::max(aspect(), 1.f));
+}
+
 void ParticleSystem::Draw(RenderDevice& device, const Camera& camera) const {
     if (particles_.empty() || sprite.empty()) return;
     const Camera::View view = camera.view();
     const float ppu = view.pixelsPerUnit();
     // The particle's size is its height; the width follows the sprite's shape.
-    const float aspect = sprite.size.y > 0 ? sprite.size.x / sprite.size.y : 1;
+    const float aspect = this->aspect();
     const Texture* texture = device.SpriteTextureAt(sprite, startSizeMax * ppu * std::max(aspect, 1.f));
     if (!texture) return;
     const Rect uv{sprite.uv.x, 1 - sprite.uv.y - sprite.uv.height, sprite.uv.width, sprite.uv.height};

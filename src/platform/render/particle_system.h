@@ -38,6 +38,7 @@ public:
     void Update() override;
     void OnDisable() override;
     void Draw(RenderDevice& device, const Camera& camera) const override;
+    void Prepare(RenderDevice& device, float pixelsPerUnit) const override;
 
 private:
     struct Particle {
@@ -46,6 +47,7 @@ private:
         Color color;
     };
     void Emit();
+    float aspect() const;  // the sprite's width over its height
     std::vector<Particle> particles_;
     bool playing_ = false;
     float sinceBurst_ = 0;

@@ -66,6 +66,10 @@ public:
     // (renderers sample, they do not average).
     virtual const Texture* SpriteTextureAt(const Sprite& sprite, float /*drawnPixels*/) { return SpriteTexture(sprite); }
     virtual const Texture* TextTexture(const std::string& utf8, const TextStyle& style) = 0;
+    // Asks for a picture that is about to show (a hidden panel, the next level) to be made
+    // ahead of its first draw, a little at the end of each frame, so that showing it does
+    // not cost one long frame. drawnPixels as for SpriteTextureAt (0: the full-size picture).
+    virtual void Prepare(const Sprite& /*sprite*/, float /*drawnPixels*/ = 0) {}
     // Does the emoji font have a glyph for this text? (content validation)
     virtual bool HasEmoji(const std::string& utf8) = 0;
     // Output pixels per window point (2 on a high-DPI screen; 1 headless): mouse and touch

@@ -9,6 +9,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/ui/canvas.h"
+#include "platform/render/ui/graphic.h"
 
 namespace engine {
 
@@ -50,7 +51,31 @@ void RenderSystem::DrawWorld(RenderDevice& device, const World& world) {
     device.SetClip(nullptr);
 }
 
+namespace {
+
+void PrepareTree(const GameObject& object, bool hidden, RenderDevice& device, float pixelsPerUnit) {
+    hidden = hidden || !object.activeSelf();
+    if (hidden)
+        for (const auto& c : object.components()) {
+            if (const auto* r = dynamic_cast<const Renderer*>(c.get())) r->Prepare(device, pixelsPerUnit);
+            else if (const auto* g = dynamic_cast<const Graphic*>(c.get())) g->Prepare(device);
+        }
+    for (const auto& child : object.children()) PrepareTree(*child, hidden, device, pixelsPerUnit);
+}
+
+}  // namespace
+
+void RenderSystem::PrepareHidden(RenderDevice& device, const World& world) {
+    const Camera* main = Camera::main();
+    const float pixelsPerUnit = main ? main->view().pixelsPerUnit() : 0;
+    for (const auto& root : world.roots()) PrepareTree(*root, false, device, pixelsPerUnit);
+}
+
 void RenderSystem::RenderFrame(RenderDevice& device, const World& world) {
+    if (prepared_ != &world) {
+        prepared_ = &world;
+        PrepareHidden(device, world);
+    }
     DrawWorld(device, world);
     for (const Canvas* canvas : Canvas::allCanvases()) canvas->Draw(device);
     device.Present();

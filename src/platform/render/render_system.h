@@ -17,6 +17,10 @@ public:
     void RenderFrame(RenderDevice& device, const World& world);
     // The world part only (no UI, no Present): for tools and tests that compose frames.
     void DrawWorld(RenderDevice& device, const World& world);
+    // Asks the device to make ahead the pictures of every hidden renderer and UI graphic
+    // (panels and effects built inactive), to be drawn soon without a long first frame.
+    // RenderFrame does it on its first frame of a world.
+    static void PrepareHidden(RenderDevice& device, const World& world);
 
 private:
     struct Item {
@@ -27,6 +31,7 @@ private:
 
     std::vector<Item> items_;
     std::vector<Camera*> cameras_;
+    const World* prepared_ = nullptr;
 };
 
 }  // namespace engine

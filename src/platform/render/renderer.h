@@ -27,6 +27,8 @@ public:
 
     // Called by the render system for each camera that sees it, in sorted order.
     virtual void Draw(RenderDevice& device, const Camera& camera) const = 0;
+    // Asks the device to make ahead what Draw will need (RenderDevice::Prepare).
+    virtual void Prepare(RenderDevice& /*device*/, float /*pixelsPerUnit*/) const {}
     // World-space bounds centre, for culling and dumps.
     virtual Vector3 boundsCenter() const;
     // Radius around boundsCenter() that holds everything drawn; infinite = never culled.

@@ -19,6 +19,10 @@ namespace {
 
 constexpr std::size_t kTextCacheEntries = 256;
 constexpr int kMaxShrink = 5;  // halvings of a sprite picture
+// Pictures asked for ahead are made at the end of a frame for at most this long (a glyph
+// takes about 0.3 ms, a shape about 1 ms), and no more are queued beyond the bound.
+constexpr double kPrepareSecondsPerFrame = 0.002;
+constexpr std::size_t kMaxPrepared = 1024;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 
@@ -207,8 +211,6 @@ const Texture* SdlRenderDevice::BaseTexture(const Sprite& sprite) {
 }
 
 SurfacePtr SdlRenderDevice::Shrunk(const Sprite& sprite, const Texture& base, int level) const {
-    if (sprite.kind == Sprite::Kind::Shape)
-        return ShapeRasterizer::Rasterize(ShapeParams::Of(sprite), ShapeRasterizer::kShortSide >> level);
     SurfacePtr full = sprite.kind == Sprite::Kind::Picture ? Pictures::Render(sprite.picture)
                                                            : emoji_->RenderSquare(sprite.emoji);
     SurfacePtr small = NewRgbaSurface(std::max(1, base.width >> level), std::max(1, base.height >> level));
@@ -217,15 +219,34 @@ SurfacePtr SdlRenderDevice::Shrunk(const Sprite& sprite, const Texture& base, in
 }
 
 const Texture* SdlRenderDevice::SpriteTextureAt(const Sprite& sprite, float drawnPixels) {
+    if (sprite.kind == Sprite::Kind::Shape && drawnPixels > 0) return ShapeAt(sprite, drawnPixels);
     const Texture* base = BaseTexture(sprite);
     if (!base || drawnPixels <= 0) return base;
-    // Halve while the copy stays at least as big as drawn: filtering then never skips texels.
-    const int longer = std::max(base->width, base->height);
-    int level = 0;
-    while (level < kMaxShrink && static_cast<float>(longer >> (level + 1)) >= drawnPixels) ++level;
+    const int level = ShrinkLevel(std::max(base->width, base->height), drawnPixels);
     if (level == 0) return base;
     key_.push_back(static_cast<char>('0' + level));
     return sprites_->Get(key_, [&] { return Shrunk(sprite, *base, level); });
+}
+
+// Halvings while the copy stays at least as big as drawn: filtering then never skips texels.
+int SdlRenderDevice::ShrinkLevel(int longer, float drawnPixels) {
+    int level = 0;
+    while (level < kMaxShrink && static_cast<float>(longer >> (level + 1)) >= drawnPixels) ++level;
+    return level;
+}
+
+// A shape is drawn at the size it needs without making its full-size picture first: it
+// knows that size from its parameters.
+const Texture* SdlRenderDevice::ShapeAt(const Sprite& sprite, float drawnPixels) {
+    const ShapeParams params = ShapeParams::Of(sprite);
+    const int level = ShrinkLevel(ShapeRasterizer::LongSide(params), drawnPixels);
+    if (level == 0) return BaseTexture(sprite);
+    if (!sprites_) sprites_ = std::make_unique<TextureCache>(renderer_, 0);
+    key_.clear();
+    key_.push_back('S');
+    AppendBytes(key_, params);
+    key_.push_back(static_cast<char>('0' + level));
+    return sprites_->Get(key_, [&] { return ShapeRasterizer::Rasterize(params, ShapeRasterizer::kShortSide >> level); });
 }
 
 const Texture* SdlRenderDevice::TextTexture(const std::string& utf8, const TextStyle& style) {
@@ -246,6 +267,20 @@ const Texture* SdlRenderDevice::TextTexture(const std::string& utf8, const TextS
 }
 
 bool SdlRenderDevice::HasEmoji(const std::string& utf8) { return emoji_->Has(utf8); }
+
+void SdlRenderDevice::Prepare(const Sprite& sprite, float drawnPixels) {
+    if (!sprite.empty() && prepared_.size() < kMaxPrepared) prepared_.emplace_back(sprite, drawnPixels);
+}
+
+void SdlRenderDevice::MakePrepared() {
+    if (prepared_.empty()) return;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto budget = static_cast<Uint64>(kPrepareSecondsPerFrame * static_cast<double>(SDL_GetPerformanceFrequency()));
+    while (!prepared_.empty() && SDL_GetPerformanceCounter() - start < budget) {
+        SpriteTextureAt(prepared_.front().first, prepared_.front().second);
+        prepared_.pop_front();
+    }
+}
 
 void SdlRenderDevice::Clear(Color c) {
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -322,15 +357,13 @@ bool SdlRenderDevice::CopyPlain(const Texture& texture, const SDL_Rect& src, con
 
 bool SdlRenderDevice::FillPlain(const SDL_FRect& dst, Color color) {
     if (!software_) return false;
-    if (!sprites_) sprites_ = std::make_unique<TextureCache>(renderer_, 0);
-    // Emoji keys start with 'E', shape keys with 'S' and pictures with 'P', so this one is its own.
-    static const std::string kWhiteKey = "W";
-    const Texture* white = sprites_->Get(kWhiteKey, [] {
-        SurfacePtr s = NewRgbaSurface(1, 1);
-        if (s) *static_cast<Uint32*>(s->pixels) = 0xffffffffu;
-        return s;
-    });
-    return white && CopyPlain(*white, {0, 0, 1, 1}, dst, color);
+    if (!copies_) copies_ = std::make_unique<TintedCopies>(renderer_);
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    SDL_Texture* solid = copies_->FindFill(ToSdl(color), w, h);
+    if (!solid) return false;
+    const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, solid, nullptr, &at);
+    return true;
 }
 
 void SdlRenderDevice::SetClip(const Rect* r) {
@@ -345,6 +378,11 @@ void SdlRenderDevice::SetClip(const Rect* r) {
 
 void SdlRenderDevice::Present() {
     if (copies_) copies_->EndFrame();
+    ShowFrame();
+    MakePrepared();
+}
+
+void SdlRenderDevice::ShowFrame() {
     if (!window_) {
         SDL_RenderPresent(renderer_);
         return;

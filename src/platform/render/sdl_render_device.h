@@ -2,8 +2,10 @@
 // RenderDevice over SDL2's renderer. Windowed, the frame is drawn into a target texture
 // and copied to the window on Present, so a screenshot can read it at any time; headless,
 // the software renderer draws into an RGBA surface.
+#include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL2/SDL_render.h>
@@ -34,6 +36,7 @@ public:
     const Texture* SpriteTextureAt(const Sprite& sprite, float drawnPixels) override;
     const Texture* TextTexture(const std::string& utf8, const TextStyle& style) override;
     bool HasEmoji(const std::string& utf8) override;
+    void Prepare(const Sprite& sprite, float drawnPixels) override;
 
     void Clear(Color c) override;
     void DrawGeometry(const Texture* texture, const std::vector<Vertex>& vertices,
@@ -61,6 +64,11 @@ private:
     // The full-size picture; leaves its cache key in key_.
     const Texture* BaseTexture(const Sprite& sprite);
     SurfacePtr Shrunk(const Sprite& sprite, const Texture& base, int level) const;
+    static int ShrinkLevel(int longer, float drawnPixels);
+    const Texture* ShapeAt(const Sprite& sprite, float drawnPixels);
+    void ShowFrame();
+    // Makes asked-for pictures until the frame's share of time for it is spent.
+    void MakePrepared();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -73,6 +81,7 @@ private:
     std::unique_ptr<TextComposer> composer_;
     std::unique_ptr<TextureCache> sprites_, texts_;
     std::unique_ptr<TintedCopies> copies_;
+    std::deque<std::pair<Sprite, float>> prepared_;  // asked for, not made yet
     bool software_ = false;  // SDL's software renderer draws
     std::string key_;                    // reused lookup key
     std::vector<SDL_Vertex> sdlVertices_;  // reused conversion buffer

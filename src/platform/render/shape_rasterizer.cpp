@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -125,11 +126,25 @@ ShapeParams ShapeParams::Of(const Sprite& sprite) {
     return p;
 }
 
+namespace {
+
+// Width and height of the picture with `shortSide` texels on its shorter side.
+std::pair<int, int> PictureSize(float aspect, int shortSide) {
+    const float side = static_cast<float>(shortSide);
+    const int longSide =
+        std::min(ShapeRasterizer::kLongSideMax, static_cast<int>(std::lround(aspect >= 1 ? side * aspect : side / aspect)));
+    return aspect >= 1 ? std::pair{longSide, shortSide} : std::pair{shortSide, longSide};
+}
+
+}  // namespace
+
+int ShapeRasterizer::LongSide(const ShapeParams& params) {
+    const auto [w, h] = PictureSize(params.aspect, kShortSide);
+    return std::max(w, h);
+}
+
 SurfacePtr ShapeRasterizer::Rasterize(const ShapeParams& params, int shortSide) {
-    const float a = params.aspect;
-    shortSide = std::max(shortSide, 4);
-    const int w = a >= 1 ? std::min(kLongSideMax, static_cast<int>(std::lround(shortSide * a))) : shortSide;
-    const int h = a >= 1 ? shortSide : std::min(kLongSideMax, static_cast<int>(std::lround(shortSide / a)));
+    const auto [w, h] = PictureSize(params.aspect, std::max(shortSide, 4));
     SurfacePtr surface = NewRgbaSurface(w, h);
     if (!surface) return nullptr;
     Field field{params, static_cast<float>(w), static_cast<float>(h), {}};

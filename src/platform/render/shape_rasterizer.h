@@ -24,6 +24,8 @@ public:
 
     // `shortSide` texels on the shorter side (smaller for shapes drawn small).
     static SurfacePtr Rasterize(const ShapeParams& params, int shortSide = kShortSide);
+    // Texels on the longer side of the full-size picture.
+    static int LongSide(const ShapeParams& params);
 };
 
 }  // namespace engine

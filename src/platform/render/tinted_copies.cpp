@@ -17,10 +17,8 @@ std::uint32_t Packed(SDL_Color c) {
 
 }  // namespace
 
-SDL_Texture* TintedCopies::Find(const Texture& texture, const SDL_Rect& src, SDL_Color tint, int w, int h) {
-    if (!texture.sdl || texture.serial == 0 || w <= 0 || h <= 0) return nullptr;
-    if (Plain(tint) && src.w == w && src.h == h) return nullptr;  // the fast blit already
-    const Key key{texture.serial, src.x, src.y, src.w, src.h, w, h, Packed(tint)};
+template <class MakeCopy>
+SDL_Texture* TintedCopies::Lookup(const Key& key, MakeCopy&& bake) {
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         if (entries_.size() < kMaxEntries) entries_.emplace(key, Entry{nullptr, frame_, false});
@@ -28,41 +26,66 @@ SDL_Texture* TintedCopies::Find(const Texture& texture, const SDL_Rect& src, SDL
     }
     Entry& e = it->second;
     if (!e.baked && e.lastFrame + 1 == frame_) {
-        e.copy = Bake(texture.sdl, src, tint, w, h);
+        e.copy = bake();
         e.baked = true;
     }
     e.lastFrame = frame_;
     return e.copy;
 }
 
+SDL_Texture* TintedCopies::Find(const Texture& texture, const SDL_Rect& src, SDL_Color tint, int w, int h) {
+    if (!texture.sdl || texture.serial == 0 || w <= 0 || h <= 0) return nullptr;
+    if (Plain(tint) && src.w == w && src.h == h) return nullptr;  // the fast blit already
+    const Key key{texture.serial, src.x, src.y, src.w, src.h, w, h, Packed(tint)};
+    return Lookup(key, [&] { return BakeCopy(texture.sdl, src, tint, w, h); });
+}
+
+SDL_Texture* TintedCopies::FindFill(SDL_Color color, int w, int h) {
+    if (w <= 0 || h <= 0) return nullptr;
+    const Key key{0, 0, 0, 0, 0, w, h, Packed(color)};  // serial 0 is no texture's
+    return Lookup(key, [&] {
+        return Bake(w, h, [&] {
+            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+            return SDL_RenderClear(renderer_) == 0;
+        });
+    });
+}
+
 // Drawn by SDL itself with no blending: the copy holds the tinted, scaled texels, alpha too.
-SDL_Texture* TintedCopies::Bake(SDL_Texture* base, const SDL_Rect& src, SDL_Color tint, int w, int h) const {
+SDL_Texture* TintedCopies::BakeCopy(SDL_Texture* base, const SDL_Rect& src, SDL_Color tint, int w, int h) const {
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(base, &mode);
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(base, &r, &g, &b);
+    SDL_GetTextureAlphaMod(base, &a);
+    SDL_Texture* copy = Bake(w, h, [&] {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(base, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(base, tint.a);
+        return SDL_RenderCopy(renderer_, base, &src, nullptr) == 0;
+    });
+    SDL_SetTextureBlendMode(base, mode);
+    SDL_SetTextureColorMod(base, r, g, b);
+    SDL_SetTextureAlphaMod(base, a);
+    return copy;
+}
+
+template <class Draw>
+SDL_Texture* TintedCopies::Bake(int w, int h, Draw&& draw) const {
     SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!copy) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_Rect clip{};
     const bool clipped = SDL_RenderIsClipEnabled(renderer_);
     SDL_RenderGetClipRect(renderer_, &clip);
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(base, &mode);
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_GetTextureColorMod(base, &r, &g, &b);
-    SDL_GetTextureAlphaMod(base, &a);
-
-    bool ok = SDL_SetRenderTarget(renderer_, copy) == 0;
-    if (ok) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
-        SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(base, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(base, tint.a);
-        ok = SDL_RenderCopy(renderer_, base, &src, nullptr) == 0;
-    }
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    const bool ok = SDL_SetRenderTarget(renderer_, copy) == 0 && draw();
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-    SDL_SetTextureBlendMode(base, mode);
-    SDL_SetTextureColorMod(base, r, g, b);
-    SDL_SetTextureAlphaMod(base, a);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     if (!ok) {
         SDL_DestroyTexture(copy);
         return nullptr;

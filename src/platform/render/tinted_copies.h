@@ -27,6 +27,9 @@ public:
     // The texture to copy untinted at w×h in place of `src` of `texture` tinted and drawn at
     // w×h; null when it should be drawn as asked (already plain, or not steady yet).
     SDL_Texture* Find(const Texture& texture, const SDL_Rect& src, SDL_Color tint, int w, int h);
+    // The same for a blended fill of `color` over w×h: the copy is a solid colour, made by a
+    // clear rather than by scaling a texel (the dim panel over the whole frame took 5 ms so).
+    SDL_Texture* FindFill(SDL_Color color, int w, int h);
     void EndFrame();
     void Clear();
     std::size_t size() const { return entries_.size(); }
@@ -43,7 +46,13 @@ private:
         std::uint64_t lastFrame = 0;
         bool baked = false;  // tried once: a copy SDL could not make is not retried
     };
-    SDL_Texture* Bake(SDL_Texture* base, const SDL_Rect& src, SDL_Color tint, int w, int h) const;
+    // The entry's copy, made by bake() on its second frame running.
+    template <class MakeCopy>
+    SDL_Texture* Lookup(const Key& key, MakeCopy&& bake);
+    // A w×h target texture drawn by draw() with the renderer's state kept around it.
+    template <class Draw>
+    SDL_Texture* Bake(int w, int h, Draw&& draw) const;
+    SDL_Texture* BakeCopy(SDL_Texture* base, const SDL_Rect& src, SDL_Color tint, int w, int h) const;
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;

@@ -31,6 +31,8 @@ public:
 
     // `alpha` is the product of the parent canvas groups' alphas.
     virtual void DrawGraphic(RenderDevice& device, const Canvas& canvas, float alpha) const = 0;
+    // Asks the device to make ahead the picture DrawGraphic will need (RenderDevice::Prepare).
+    virtual void Prepare(RenderDevice& /*device*/) const {}
 
 protected:
     // colour × state tint, with the canvas groups' alpha folded in.

@@ -90,6 +90,10 @@ std::vector<Vector2> Image::VisibleFan(Rect r) const {
     return {};
 }
 
+void Image::Prepare(RenderDevice& device) const {
+    if (!sprite.empty()) device.Prepare(sprite);
+}
+
 void Image::DrawGraphic(RenderDevice& device, const Canvas& canvas, float alpha) const {
     const RectTransform* rt = rectTransform();
     const Color tint = DrawColor(alpha);

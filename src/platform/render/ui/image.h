@@ -27,6 +27,7 @@ public:
     void SetFillAmount(float v) { fillAmount_ = Clamp01(v); }
 
     void DrawGraphic(RenderDevice& device, const Canvas& canvas, float alpha) const override;
+    void Prepare(RenderDevice& device) const override;
 
 private:
     // The part of `r` the picture covers (all of it unless preserveAspect).

@@ -2,8 +2,8 @@
 // each frame drawn and timed from the first one, through a whole level played by touches and
 // the whole win panel that follows, fireworks included. The figures are the first, the
 // worst and the 99th-percentile frame of each part, over every run, not a warmed loop's mean.
-//   level:0   the first level a new player meets (two columns, the tutorial finger)
-//   level:51  the busiest level, 5+5+5 in three columns
+//   busiest:0  the first level a new player meets (two columns, the tutorial finger)
+//   busiest:1  the busiest pair level, 5+5+5 in three columns
 // Window runs (SMILE_BENCH_WINDOW, under Xvfb) draw into a 540×960 window.
 #include <benchmark/benchmark.h>
 
@@ -51,7 +51,8 @@ void Report(benchmark::State& state, const std::string& name, const FrameSeries&
 void BM_ColdLevel(benchmark::State& state, bool window) {
     const QuietStderr quiet;
     Parts parts;
-    for (auto _ : state) PlayCold(window, static_cast<int>(state.range(0)), parts);
+    const int saved = state.range(0) != 0 ? LevelSession::BusiestSavedLevel() : 0;
+    for (auto _ : state) PlayCold(window, saved, parts);
     if (parts.level.empty() || parts.panel.empty()) return state.SkipWithError("no level or no win panel drawn");
     Report(state, "level", parts.level);
     Report(state, "panel", parts.panel);
@@ -62,9 +63,9 @@ void BM_ColdLevel(benchmark::State& state, bool window) {
     for (bool window : {false, true}) {
         if (window && !bench_device::WindowsWanted()) continue;
         benchmark::RegisterBenchmark(window ? "BM_ColdLevel/window" : "BM_ColdLevel/headless", BM_ColdLevel, window)
-            ->ArgName("level")
+            ->ArgName("busiest")
             ->Arg(0)
-            ->Arg(51)
+            ->Arg(1)
             ->Iterations(5)
             ->Unit(benchmark::kMillisecond);
     }

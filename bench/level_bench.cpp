@@ -16,11 +16,12 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
 #include "bare_frame.h"
-#include "content/content_loader.h"
+#include "bench_device.h"
 #include "draw_recorder.h"
 #include "level_session.h"
 #include "quiet_stderr.h"
@@ -39,8 +40,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
-
 // Said on stdout: stderr is quiet while the game runs.
 void Check(bool ok, const char* what) {
     if (ok) return;
@@ -49,23 +48,11 @@ void Check(bool ok, const char* what) {
     throw std::runtime_error(what);
 }
 
-// The saved level that opens the first 5+5+5 three-column level of data/levels.json (not in
-// a bonus slot): found in the content, so new levels put anywhere keep the bench on it.
-int BusiestLevel() {
-    const auto lists = smile::ContentLoader::LoadLevels(SMILE_DATA_DIR "/levels.json", [](const std::string&) { return true; });
-    const auto& levels = lists.at("levels");
-    for (std::size_t i = 0; i < levels.size(); ++i)
-        if (i % 5 != 4 && levels[i].type == "LevelManager" && levels[i].columns.size() == 3 &&
-            levels[i].columns[0].size() == 5)
-            return static_cast<int>(i);
-    return -1;
-}
-
 // A fresh launch on the busiest level with every pair joined but the last, whose line is
 // held at `share` of the way (1: placed, and the level judged).
 std::unique_ptr<LevelSession> PlayBusiestLevel(RenderDevice& device, float lastShare) {
     auto session = std::make_unique<LevelSession>(device);
-    session->StartAt(BusiestLevel());
+    session->StartAt(LevelSession::BusiestSavedLevel());
     smile::LevelManager* level = session->Level();
     Check(level && level->IsThreeColumns() && session->Pairs() == 5, "the level is not 5+5+5");
     session->PlayLevel(lastShare);
@@ -114,9 +101,9 @@ void CountDraws(benchmark::State& state, const std::vector<BareFrame>& frames) {
 using Hold = void (*)(RenderDevice&, std::unique_ptr<LevelSession>&);
 
 // Times the held frame that `hold` plays up to; `after` looks at the session once timed.
-void TimeHeldFrame(benchmark::State& state, Hold hold, const std::function<void(const LevelSession&)>& after) {
+void TimeHeldFrame(benchmark::State& state, bool window, Hold hold, const std::function<void(const LevelSession&)>& after) {
     const QuietStderr quiet;
-    auto device = RenderDevice::CreateHeadless(kWidth, kHeight);
+    auto device = bench_device::Open(window);
     std::unique_ptr<LevelSession> session;
     hold(*device, session);
     RenderSystem system;
@@ -125,16 +112,15 @@ void TimeHeldFrame(benchmark::State& state, Hold hold, const std::function<void(
     after(*session);
 }
 
-void BM_LevelFrame(benchmark::State& state) {
-    TimeHeldFrame(state, HoldLevel, [](const LevelSession& session) {
+void BM_LevelFrame(benchmark::State& state, bool window) {
+    TimeHeldFrame(state, window, HoldLevel, [](const LevelSession& session) {
         Check(session.Level()->lines.size() == 9 && session.Level()->currentLine, "the held band went");
     });
 }
-BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_WinFrame(benchmark::State& state) {
+void BM_WinFrame(benchmark::State& state, bool window) {
     const QuietStderr quiet;
-    auto device = RenderDevice::CreateHeadless(kWidth, kHeight);
+    auto device = bench_device::Open(window);
     std::unique_ptr<LevelSession> session;
     ReachWinPanel(*device, session);
     RenderSystem system;
@@ -151,7 +137,6 @@ void BM_WinFrame(benchmark::State& state) {
     }
     state.counters["particles"] = particles / frames;
 }
-BENCHMARK(BM_WinFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // ---------------------------------------------------------------- painting
 // The busiest painting frame: five strokes placed and the sixth being drawn (a sixth placed
@@ -213,8 +198,8 @@ void HoldPainting(RenderDevice& device, std::unique_ptr<LevelSession>& session) 
     Check(level.lines.size() == 5 && level.currentLine && !level.ended, "not five strokes and a sixth held");
 }
 
-void BM_PaintingFrame(benchmark::State& state) {
-    TimeHeldFrame(state, HoldPainting, [&state](const LevelSession& session) {
+void BM_PaintingFrame(benchmark::State& state, bool window) {
+    TimeHeldFrame(state, window, HoldPainting, [&state](const LevelSession& session) {
         const smile::LevelManagerPainting& level = *Painting(session);
         Check(level.lines.size() == 5 && level.currentLine, "the held stroke went");
         double points = level.currentLine->GetComponent<LineRenderer>()->positionCount();
@@ -222,7 +207,6 @@ void BM_PaintingFrame(benchmark::State& state) {
         state.counters["stroke_points"] = points;
     });
 }
-BENCHMARK(BM_PaintingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The bare side: the recorded frames drawn again and again with SDL calls alone; with
 // range(0) set, from textures tinted and sized once beforehand.
@@ -234,6 +218,7 @@ void Replay(benchmark::State& state, DrawRecorder& recorder) {
     BareFrame::Pretinted made;
     if (state.range(0) != 0)
         for (BareFrame& f : frames) f.Pretint(recorder.sdl(), textures, made);
+    SDL_SetRenderTarget(recorder.sdl(), nullptr);  // straight to the window: no frame texture to copy
     std::size_t next = 0;
     for (auto _ : state) {
         frames[next].Replay(recorder.sdl(), textures);
@@ -244,9 +229,9 @@ void Replay(benchmark::State& state, DrawRecorder& recorder) {
 }
 
 // The held frame that `hold` plays up to, recorded once its textures are cached, replayed bare.
-void ReplayHeldFrame(benchmark::State& state, Hold hold) {
+void ReplayHeldFrame(benchmark::State& state, bool window, Hold hold) {
     const QuietStderr quiet;
-    auto device = RenderDevice::CreateHeadless(kWidth, kHeight);
+    auto device = bench_device::Open(window);
     std::unique_ptr<LevelSession> session;
     hold(*device, session);
     DrawRecorder recorder(*device);
@@ -258,12 +243,11 @@ void ReplayHeldFrame(benchmark::State& state, Hold hold) {
     Replay(state, recorder);
 }
 
-void BM_BareLevelFrame(benchmark::State& state) { ReplayHeldFrame(state, HoldLevel); }
-BENCHMARK(BM_BareLevelFrame)->Arg(0)->Arg(1)->ArgName("pretinted")->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void BM_BareLevelFrame(benchmark::State& state, bool window) { ReplayHeldFrame(state, window, HoldLevel); }
 
-void BM_BareWinFrame(benchmark::State& state) {
+void BM_BareWinFrame(benchmark::State& state, bool window) {
     const QuietStderr quiet;
-    auto device = RenderDevice::CreateHeadless(kWidth, kHeight);
+    auto device = bench_device::Open(window);
     std::unique_ptr<LevelSession> session;
     ReachWinPanel(*device, session);
     DrawRecorder recorder(*device);
@@ -272,9 +256,29 @@ void BM_BareWinFrame(benchmark::State& state) {
     session.reset();
     Replay(state, recorder);
 }
-void BM_BarePaintingFrame(benchmark::State& state) { ReplayHeldFrame(state, HoldPainting); }
-BENCHMARK(BM_BarePaintingFrame)->Arg(0)->Arg(1)->ArgName("pretinted")->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void BM_BarePaintingFrame(benchmark::State& state, bool window) { ReplayHeldFrame(state, window, HoldPainting); }
 
-BENCHMARK(BM_BareWinFrame)->Arg(0)->Arg(1)->ArgName("pretinted")->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Headless under the names the summary reads; in a window (SMILE_BENCH_WINDOW, under Xvfb)
+// with the process's CPU time, Mesa's drawing threads included, beside the wall time.
+[[maybe_unused]] const bool registered = [] {
+    for (bool window : {false, true}) {
+        if (window && !bench_device::WindowsWanted()) continue;
+        const std::string suffix = window ? "/window" : "";
+        const auto add = [&](const char* name, void (*fn)(benchmark::State&, bool)) {
+            auto* b = benchmark::RegisterBenchmark((name + suffix).c_str(), fn, window);
+            b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+            if (window) b->MeasureProcessCPUTime()->UseRealTime();
+            return b;
+        };
+        add("BM_LevelFrame", BM_LevelFrame);
+        add("BM_WinFrame", BM_WinFrame);
+        add("BM_PaintingFrame", BM_PaintingFrame);
+        add("BM_BareLevelFrame", BM_BareLevelFrame)->Arg(0)->Arg(1)->ArgName("pretinted");
+        add("BM_BareWinFrame", BM_BareWinFrame)->Arg(0)->Arg(1)->ArgName("pretinted");
+        add("BM_BarePaintingFrame", BM_BarePaintingFrame)->Arg(0)->Arg(1)->ArgName("pretinted");
+    }
+    return true;
+}();
 
 }  // namespace

@@ -32,6 +32,10 @@ public:
     explicit LevelSession(engine::RenderDevice& device);
     ~LevelSession();
 
+    // The saved level that opens the first 5+5+5 three-column level of data/levels.json (not
+    // in a bonus slot): found in the content, so new levels put anywhere keep benches on it.
+    static int BusiestSavedLevel();
+
     // The launch's frames, then the publisher reports ready and the game opens on the level
     // after `savedLevel`.
     void StartAt(int savedLevel);

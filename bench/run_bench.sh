@@ -21,19 +21,19 @@ work=$(mktemp -d /tmp/smile_bench.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
 # name|command. The game keeps one data folder, so runs after the first open an existing save,
-# as a returning player's launch does. Headless, the game draws only for a screenshot, so its
-# first drawn frame includes a PNG; bare+png pays for one too, and the undrawn start shows
-# what the game costs before drawing.
+# as a returning player's launch does. Like for like: headless, neither side draws (bare
+# --no-draw opens the renderer and the emoji font; the game builds its scene and runs one
+# frame undrawn), or both draw and write a PNG (the game draws only for a screenshot);
+# windowed, both draw their first frame and present it.
 first_frame="printf '%s\n' '{\"cmd\":\"step\",\"seconds\":0.0167}' '{\"cmd\":\"screenshot\",\"file\":\"$work/game.png\"}' '{\"cmd\":\"quit\"}'"
 first_frame+=" | $game --headless --control --data-dir $work/data"
 no_draw="printf '%s\n' '{\"cmd\":\"step\",\"seconds\":0.0167}' '{\"cmd\":\"quit\"}'"
 no_draw+=" | $game --headless --control --data-dir $work/data"
 commands=(
-  "bare|$bare"
-  "bare+png|$bare $work/bare.png"
+  "bare (no draw)|$bare --no-draw"
   "game start + 1 frame (no draw)|$no_draw"
-  "game first frame+png|$first_frame"
-  "game --screenshot (60 frames)+png|$game --headless --data-dir $work/data --screenshot $work/shot.png"
+  "bare: 200 emoji + png|$bare $work/bare.png"
+  "game first frame + png|$first_frame"
 )
 # Windowed, under a virtual X server when there is one: both open a 540 x 960 window with
 # the same renderer flags; the game draws its first frame, then reads "quit" on its port.
@@ -79,8 +79,8 @@ echo
 echo "Start-up to the first frame ($timer)"
 awk -F, '
   { name[NR] = $1; mean[NR] = $2 * 1000; sd[NR] = $3 * 1000; med[NR] = $4 * 1000; min[NR] = $5 * 1000
-    if ($1 == "bare") floor = $2 * 1000
-    if ($1 == "bare+png") floorPng = $2 * 1000
+    if ($1 == "bare (no draw)") floor = $2 * 1000
+    if ($1 == "bare: 200 emoji + png") floorPng = $2 * 1000
     if ($1 == "window: bare") floorWindow = $2 * 1000 }
   END {
     printf "| %-38s | %9s | %7s | %9s | %8s | %6s |\n", "process", "mean ms", "± ms", "median ms", "min ms", "× bare"
@@ -88,13 +88,23 @@ awk -F, '
     for (i = 1; i <= NR; ++i)
       printf "| %-38s | %9.1f | %7.1f | %9.1f | %8.1f | %6.2f |\n", name[i], mean[i], sd[i], med[i], min[i],
              mean[i] / (name[i] ~ /png$/ ? floorPng : name[i] ~ /^window/ ? floorWindow : floor)
-    print "× bare: against bare, against bare+png for a row that writes a PNG too, against the bare window for a windowed row."
+    print "× bare: an undrawn row against the undrawn bare start, a PNG row against the bare PNG, a windowed row against the bare window."
     print "Target: the game to its first frame ≤ 2 × bare."
   }' "$times"
 
-# Autoplay soak without drawing: the bot's summary line gives levels per wall second and its
-# own peak memory (getrusage); the bare start's peak comes from GNU time when installed,
-# else from Python's getrusage of the finished child.
+# Frames in a window: the level, the win panel and the cold launches drawn in a 540 x 960
+# window under Xvfb, each against the same frames replayed there with SDL calls alone
+# (bench/level_bench.cpp, bench/cold_start_bench.cpp), with the process's CPU time.
+window_results=$build/bench/smile_bench_window.json
+if [ -n "${xvfb:-}" ] && [ -x "$build/bench/smile_bench" ]; then
+  $windowed SMILE_BENCH_WINDOW=1 "$build/bench/smile_bench" --benchmark_filter='/window' \
+    --benchmark_out="$window_results" --benchmark_out_format=json >/dev/null 2>&1 || rm -f "$window_results"
+fi
+
+# Peak memory (the process's high-water mark, textures included: headless they are in its
+# memory, and Mesa's software GL keeps them there too). Autoplay's own line gives it from
+# getrusage; the bare start's comes from GNU time when installed, else from Python's
+# getrusage of the finished child.
 peak_kb() {
   if [ -x /usr/bin/time ]; then
     /usr/bin/time -f '%M' -o "$work/peak" "$@" >/dev/null 2>&1 && cat "$work/peak"
@@ -104,22 +114,24 @@ subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNUL
 print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$@"
   fi
 }
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+summary_field() { sed -n "s/.*$1 \([0-9.]*\).*/\1/p"; }
 autoplay_runs=${AUTOPLAY_RUNS:-5}
-autoplay_levels=100
-bare_peak=$(for ((i = 0; i < autoplay_runs; ++i)); do peak_kb "$bare"; done | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+# The whole content: as many levels as levels.json lists, every type included.
+content_levels=$(python3 -c 'import json, sys; print(sum(len(v) for v in json.load(open(sys.argv[1])).values() if isinstance(v, list)))' "$root/data/levels.json")
+bare_peak=$(for ((i = 0; i < autoplay_runs; ++i)); do peak_kb "$bare"; done | median)
 echo
-echo "Autoplay, $autoplay_levels levels headless and undrawn (median of $autoplay_runs runs, each from a new save)"
-printf '| %-38s | %9s | %9s | %9s | %10s | %8s | %10s |\n' "run" "levels/s" "wall s" "game s" "game s/lvl" "peak MB" "× bare RSS"
-echo "|----------------------------------------|----------:|----------:|----------:|-----------:|---------:|-----------:|"
+echo "Autoplay over the whole content ($content_levels levels), headless and undrawn (median of $autoplay_runs runs, each from a new save)"
+printf '| %-38s | %9s | %9s | %9s | %10s |\n' "run" "levels/s" "wall s" "game s" "game s/lvl"
+echo "|----------------------------------------|----------:|----------:|----------:|-----------:|"
 for mistakes in 0 0.2; do
   for ((i = 0; i < autoplay_runs; ++i)); do
-    "$game" --headless --autoplay "$autoplay_levels" --mistakes "$mistakes" --data-dir "$work/autoplay$mistakes.$i" 2>/dev/null |
+    "$game" --headless --autoplay "$content_levels" --mistakes "$mistakes" --data-dir "$work/autoplay$mistakes.$i" 2>/dev/null |
       grep '^autoplay: levels played'
-  done | awk -v name="mistakes $mistakes" -v bare="$bare_peak" -v levels="$autoplay_levels" '
+  done | awk -v name="mistakes $mistakes" -v levels="$content_levels" '
     # "… game seconds G, wall seconds W, levels per wall second L, peak memory M MB"
     { match($0, /game seconds [0-9.]+/); game[NR] = substr($0, RSTART + 13, RLENGTH - 13)
-      match($0, /wall seconds [0-9.]+/); wall[NR] = substr($0, RSTART + 13, RLENGTH - 13)
-      match($0, /peak memory [0-9.]+/); peak[NR] = substr($0, RSTART + 12, RLENGTH - 12) }
+      match($0, /wall seconds [0-9.]+/); wall[NR] = substr($0, RSTART + 13, RLENGTH - 13) }
     function median(a,   n, i, j, t, s) {
       n = 0; for (i in a) s[++n] = a[i] + 0
       for (i = 2; i <= n; ++i) for (j = i; j > 1 && s[j - 1] > s[j]; --j) { t = s[j]; s[j] = s[j - 1]; s[j - 1] = t }
@@ -127,26 +139,51 @@ for mistakes in 0 0.2; do
     }
     END {
       if (NR == 0) { printf "| %-38s | %s |\n", name, "no summary line: the run failed"; exit }
-      w = median(wall); g = median(game); m = median(peak)
-      printf "| %-38s | %9.1f | %9.2f | %9.1f | %10.2f | %8.1f | %10.2f |\n", name, levels / w, w, g, g / levels, m, m * 1024 / bare
+      w = median(wall); g = median(game)
+      printf "| %-38s | %9.1f | %9.2f | %9.1f | %10.2f |\n", name, levels / w, w, g, g / levels
     }'
 done
-printf 'Bare start peak RSS: %.1f MB. Targets: ≥ 100 levels per wall second; peak memory ≤ 2 × bare.\n' "$(awk -v k="$bare_peak" 'BEGIN { print k / 1024 }')"
+echo "Target: ≥ 100 levels per wall second."
+echo
+echo "By level type (one run without mistakes, each level's wall time up to the next level's start)"
+printf '| %-38s | %9s | %9s | %9s |\n' "type" "levels" "wall s" "levels/s"
+echo "|----------------------------------------|----------:|----------:|----------:|"
+"$game" --headless --autoplay "$content_levels" --data-dir "$work/bytype" 2>&1 >/dev/null |
+  python3 "$root/bench/autoplay_by_type.py" "$root/data/levels.json" |
+  awk -F, '{ printf "| %-38s | %9d | %9.3f | %9.1f |\n", $1, $2, $3, $3 > 0 ? $2 / $3 : 0 }'
+
+# Drawn sessions through every screen: the bot plays with every frame drawn, headless and in
+# the window, each against the bare start that draws 200 emoji in the same kind of target.
+drawn_levels=${DRAWN_LEVELS:-30}
+window_levels=${WINDOW_LEVELS:-10}
+echo
+echo "Peak memory of a drawn session (median of 3 runs)"
+printf '| %-52s | %8s | %8s | %7s |\n' "run" "peak MB" "bare MB" "× bare"
+echo "|------------------------------------------------------|---------:|---------:|--------:|"
+drawn_peak=$(for i in 1 2 3; do "$game" --headless --autoplay "$drawn_levels" --mistakes 0.2 --draw --data-dir "$work/drawn$i" 2>/dev/null | summary_field 'peak memory'; done | median)
+awk -v p="$drawn_peak" -v b="$bare_peak" -v n="$drawn_levels" 'BEGIN {
+  printf "| %-52s | %8.1f | %8.1f | %7.2f |\n", "headless, " n " levels drawn (mistakes 0.2)", p, b / 1024, p * 1024 / b }'
+if [ -n "${xvfb:-}" ]; then
+  bare_window_peak=$(for i in 1 2 3; do peak_kb env DISPLAY="$display" SDL_AUDIODRIVER=dummy "$bare" --window; done | median)
+  window_peak=$(for i in 1 2 3; do env DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" --autoplay "$window_levels" --mistakes 0.2 --draw --data-dir "$work/window$i" 2>/dev/null | summary_field 'peak memory'; done | median)
+  awk -v p="$window_peak" -v b="$bare_window_peak" -v n="$window_levels" 'BEGIN {
+    printf "| %-52s | %8.1f | %8.1f | %7.2f |\n", "window, " n " levels drawn (mistakes 0.2)", p, b / 1024, p * 1024 / b }'
+fi
+echo "Target: ≤ 1.5 × the bare start's peak."
 
 results=$build/bench/smile_bench.json
 [ -f "$results" ] || exit 0
-echo
-echo "Frame and save write (smile_bench, ${results#"$root"/})"
-# Google Benchmark's JSON puts one field a line: "name", then "real_time", "time_unit" and
-# the counters of that benchmark.
-awk '
+# Google Benchmark's JSON puts one field a line: "name", then "real_time", "cpu_time",
+# "time_unit" and the counters of that benchmark. A benchmark is found by its name without
+# the trailing aggregate, the median of repeated runs where there is one.
+summary() {
+  awk -v section="$1" '
   function value(line) { sub(/^[^:]*: */, "", line); sub(/,$/, "", line); gsub(/"/, "", line); return line }
   /^ *"name":/      { name = value($0) }
   /^ *"real_time":/ { time[name] = value($0) }
+  /^ *"cpu_time":/  { cpu[name] = value($0) }
   /^ *"time_unit":/ { unit[name] = value($0) }
-  /^ *"(bare|prefs)_p(50|99)_us":/ { key = $1; gsub(/[": ]/, "", key); counter[name, key] = value($0) }
-  # A benchmark by its name without the trailing aggregate; the median of repeated runs
-  # where there is one.
+  /^ *"[a-z0-9_]+_(us|ms)":/ { key = $1; gsub(/[": ]/, "", key); counter[name, key] = value($0) }
   function find(pattern,   n, single) {
     for (n in time) {
       if (n ~ ("^" pattern "_median$")) return n
@@ -159,12 +196,46 @@ awk '
     if (o == "" || f == "") { printf "| %-48s | %37s |\n", what, "not in this run"; return }
     printf "| %-48s | %10.3f %-2s | %10.3f %-2s | %6.2f | %6s |\n", what, time[o], unit[o], time[f], unit[f], time[o] / time[f], target
   }
+  # Frame time and CPU time (the whole process: Mesa draws on threads of its own).
+  function windowRow(what, ours, floor,   o, f) {
+    o = find(ours); f = find(floor)
+    if (o == "" || f == "") { printf "| %-40s | %54s |\n", what, "not in this run"; return }
+    printf "| %-40s | %7.2f ms | %7.2f ms | %6.2f | %7.2f ms | %7.2f ms | %6.2f |\n", what, time[o], time[f], time[o] / time[f], cpu[o], cpu[f], cpu[o] / cpu[f]
+  }
+  function cold(what, pattern, part,   n) {
+    n = find(pattern)
+    if (n == "") { printf "| %-40s | %40s |\n", what, "not in this run"; return }
+    printf "| %-40s | %8.2f | %8.2f | %8.2f | %8.2f |\n", what, counter[n, part "_first_ms"], counter[n, part "_worst_ms"], counter[n, part "_p99_ms"], counter[n, part "_mean_ms"]
+  }
   function pct(what, p, target,   n, ours, bare) {
     n = find("BM_SaveWrite.*"); ours = counter[n, "prefs_" p "_us"]; bare = counter[n, "bare_" p "_us"]
     if (n == "" || bare == "") { printf "| %-48s | %37s |\n", what, "not in this run"; return }
     printf "| %-48s | %10.2f us | %10.2f us | %6.2f | %6s |\n", what, ours, bare, ours / bare, target
   }
+  function coldTable(kind) {
+    printf "| %-40s | %8s | %8s | %8s | %8s |\n", "cold launch, " kind, "first ms", "worst ms", "p99 ms", "mean ms"
+    print "|------------------------------------------|---------:|---------:|---------:|---------:|"
+    cold("level 1 (two columns, tutorial)", "BM_ColdLevel/" kind "/busiest:0.*", "level")
+    cold("  its win panel, fireworks included", "BM_ColdLevel/" kind "/busiest:0.*", "panel")
+    cold("busiest level (5+5+5)", "BM_ColdLevel/" kind "/busiest:1.*", "level")
+    cold("  its win panel, fireworks included", "BM_ColdLevel/" kind "/busiest:1.*", "panel")
+    print "Target: worst < 16.7 ms and p99 < 8.3 ms (headless)."
+  }
   END {
+    if (section == "window") {
+      printf "| %-40s | %10s | %10s | %6s | %10s | %10s | %6s |\n", "window frame", "ours", "bare", "ratio", "ours CPU", "bare CPU", "ratio"
+      print "|------------------------------------------|-----------:|-----------:|-------:|-----------:|-----------:|-------:|"
+      windowRow("level 5+5+5, 9 lines + the 10th held", "BM_LevelFrame/window", "BM_BareLevelFrame/window/pretinted:0")
+      windowRow("  bare replay pretinted", "BM_LevelFrame/window", "BM_BareLevelFrame/window/pretinted:1")
+      windowRow("win panel while the fireworks fly", "BM_WinFrame/window", "BM_BareWinFrame/window/pretinted:0")
+      windowRow("  bare replay pretinted", "BM_WinFrame/window", "BM_BareWinFrame/window/pretinted:1")
+      windowRow("painting, 5 strokes + the 6th drawn", "BM_PaintingFrame/window", "BM_BarePaintingFrame/window/pretinted:0")
+      windowRow("  bare replay pretinted", "BM_PaintingFrame/window", "BM_BarePaintingFrame/window/pretinted:1")
+      print "Target: ≤ 1.5 in frame time and in CPU (CPU a frame × 60 = CPU a second of play)."
+      print ""
+      coldTable("window")
+      exit
+    }
     printf "| %-48s | %13s | %13s | %6s | %6s |\n", "measure", "ours", "bare", "ratio", "target"
     print "|--------------------------------------------------|--------------:|--------------:|-------:|-------:|"
     row("frame, 200 emoji", "BM_EngineFrame/spin:0/text:0(/lines:0)?", "BM_BareSdlFrame/spin:0", "≤ 1.5")
@@ -172,11 +243,19 @@ awk '
     row("frame, + 20 texts + 10 lines (more than bare)", "BM_EngineFrame/spin:0/text:1(/lines:1)?", "BM_BareSdlFrame/spin:0", "-")
     row("frame, turning + texts + lines (more than bare)", "BM_EngineFrame/spin:1/text:1(/lines:1)?", "BM_BareSdlFrame/spin:1", "-")
     row("level 5+5+5, 9 lines + the 10th held", "BM_LevelFrame(/repeats:[0-9]+)?", "BM_BareLevelFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
-    row("  against the bare replay without pretinting", "BM_LevelFrame(/repeats:[0-9]+)?", "BM_BareLevelFrame/pretinted:0(/repeats:[0-9]+)?", "-")
     row("painting, 5 strokes + the 6th being drawn", "BM_PaintingFrame(/repeats:[0-9]+)?", "BM_BarePaintingFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
-    row("  against the bare replay without pretinting", "BM_PaintingFrame(/repeats:[0-9]+)?", "BM_BarePaintingFrame/pretinted:0(/repeats:[0-9]+)?", "-")
     row("win panel while the fireworks fly", "BM_WinFrame(/repeats:[0-9]+)?", "BM_BareWinFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
-    row("  against the bare replay without pretinting", "BM_WinFrame(/repeats:[0-9]+)?", "BM_BareWinFrame/pretinted:0(/repeats:[0-9]+)?", "-")
     pct("save write p50 (SetInt vs bare upsert)", "p50", "-")
     pct("save write p99 (SetInt vs bare upsert)", "p99", "≤ 1.5")
-  }' "$results"
+    print ""
+    coldTable("headless")
+  }' "$2"
+}
+echo
+echo "Frame and save write (smile_bench, ${results#"$root"/})"
+summary headless "$results"
+if [ -f "$window_results" ]; then
+  echo
+  echo "In a 540 x 960 window under Xvfb (smile_bench with SMILE_BENCH_WINDOW, ${window_results#"$root"/})"
+  summary window "$window_results"
+fi

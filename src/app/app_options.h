@@ -26,6 +26,7 @@ struct AppOptions {
     // The autoplay bot (app/autoplay_bot.h): levels to play (0: off), chance of a wrong join.
     int autoplayLevels = 0;
     double mistakes = 0;
+    bool drawFrames = false;    // --draw: autoplay draws every frame (headless, or in the window)
     // --check-content [DIR]: check the content (of DIR, else data/) instead of playing.
     std::optional<std::string> checkContent;
 };

@@ -90,6 +90,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--autoplay") {
             if (value(v) && (!ParseNumber(v, o.autoplayLevels) || o.autoplayLevels < 1))
                 r.error = "--autoplay wants a number of levels above 0, got '" + v + "'";
+        } else if (a == "--draw") {
+            o.drawFrames = true;
         } else if (a == "--mistakes") {
             if (value(v) && !ParseChance(v, o.mistakes))
                 r.error = "--mistakes wants a chance from 0 to 1, got '" + v + "'";
@@ -99,7 +101,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     }
     if (r.error.empty() && o.control && !o.screenshot.empty())
         r.error = "--screenshot and --control do not mix: under --control send {\"cmd\":\"screenshot\"}";
-    if (r.error.empty() && o.autoplayLevels > 0 && !o.headless) r.error = "--autoplay needs --headless";
+    if (r.error.empty() && o.autoplayLevels > 0 && !o.headless && !o.drawFrames)
+        r.error = "--autoplay needs --headless (or --draw, to watch it in the window)";
+    if (r.error.empty() && o.drawFrames && o.autoplayLevels == 0) r.error = "--draw needs --autoplay";
     if (r.error.empty() && o.autoplayLevels > 0 && !o.screenshot.empty())
         r.error = "--screenshot and --autoplay do not mix: autoplay frames are not drawn";
     if (r.error.empty() && o.mistakes > 0 && o.autoplayLevels == 0) r.error = "--mistakes needs --autoplay";
@@ -110,7 +114,7 @@ std::string CommandLine::Usage() {
     return "usage: smilelink [--headless] [--data-dir DIR] [--seed N] [--remote-config FILE]\n"
            "                 [--ads demo|instant|nofill] [--control] [--screenshot FILE]\n"
            "                 [--branch NAME=VALUE]... [--content-dir DIR] [--network on|off]\n"
-           "                 [--autoplay N [--mistakes P]] [--check-content [DIR]] [--verbose] [--help]\n"
+           "                 [--autoplay N [--mistakes P] [--draw]] [--check-content [DIR]] [--verbose] [--help]\n"
            "\n"
            "  --headless            no window and no sound; time moves in fixed frames of 1/60 s\n"
            "  --data-dir DIR        where save.db and game.log live (created if missing);\n"
@@ -133,6 +137,8 @@ std::string CommandLine::Usage() {
            "                        drags, then prints one summary line; exits 3 if it gets\n"
            "                        stuck (60 s of game time without change, logged)\n"
            "  --mistakes P          chance (0..1) that the bot joins a wrong pair\n"
+           "  --draw                (with --autoplay) draw every frame: headless, or in the\n"
+           "                        window without --headless, as fast as frames compute\n"
            "  --check-content [DIR] check levels.json and remote_config.json of DIR (default\n"
            "                        data/) as the game's start does, plus repeated pairs and\n"
            "                        the rhythm of level types; exits 1 on a fault\n"

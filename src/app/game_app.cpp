@@ -214,7 +214,10 @@ void GameApp::Frame(float seconds) {
     if (bot_) bot_->AfterFrame();
 }
 
-int GameApp::Run() { return options_.headless ? RunHeadless() : RunWindow(); }
+int GameApp::Run() {
+    if (bot_) return RunAutoplay();
+    return options_.headless ? RunHeadless() : RunWindow();
+}
 
 int GameApp::RunHeadless() {
     if (options_.control) {
@@ -225,15 +228,18 @@ int GameApp::RunHeadless() {
         }
         return 0;
     }
-    if (bot_) return RunAutoplay();
     for (int i = 0; i < kScreenshotFrame; ++i) Frame(kFrameSeconds);
     if (!options_.screenshot.empty() && !Screenshot(options_.screenshot)) return 1;
     return 0;
 }
 
-// Frames as fast as they compute, never drawn; the summary is the one line on stdout.
+// Frames as fast as they compute, drawn only with --draw; the summary is the one line on stdout.
 int GameApp::RunAutoplay() {
-    while (!bot_->done() && !Application::quitRequested()) Frame(kFrameSeconds);
+    while (!bot_->done() && !Application::quitRequested()) {
+        if (events_ && !events_->Pump()) break;
+        Frame(kFrameSeconds);
+        if (options_.drawFrames) Render();
+    }
     std::printf("%s\n", bot_->Summary().c_str());
     std::fflush(stdout);
     return bot_->done() ? bot_->exitCode() : 1;

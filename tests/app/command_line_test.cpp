@@ -50,6 +50,7 @@ TEST(CommandLineTest, RejectsBadInputNamingTheProblem) {
     };
     const Case cases[] = {
         {{"--fly"}, "--fly"},
+        {{"--headless", "--draw"}, "--draw needs --autoplay"},
         {{"--data-dir"}, "needs a value"},
         {{"--seed", "-3"}, "--seed"},
         {{"--seed", "12x"}, "--seed"},

@@ -18,6 +18,11 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kTextCacheEntries = 256;
+constexpr std::size_t kTextCacheBytes = 8u << 20;
+// Glyphs, shapes and pictures of every level played would otherwise pile up; a level's and
+// the panels' together are a few megabytes.
+constexpr std::size_t kSpriteCacheEntries = 512;
+constexpr std::size_t kSpriteCacheBytes = 24u << 20;
 constexpr int kMaxShrink = 5;  // halvings of a sprite picture
 // Pictures asked for ahead are made at the end of a frame for at most this long (a glyph
 // takes about 0.3 ms, a shape about 1 ms), and no more are queued beyond the bound.
@@ -29,6 +34,12 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 bool Near(float a, float b) { return std::abs(a - b) < 0.01f; }
+
+SDL_Rect SourceRect(const Texture& texture, Rect uv) {
+    return {static_cast<int>(std::lround(uv.x * texture.width)), static_cast<int>(std::lround(uv.y * texture.height)),
+            static_cast<int>(std::lround(uv.width * texture.width)),
+            static_cast<int>(std::lround(uv.height * texture.height))};
+}
 
 // The part of a text's style that changes its pixels, as bytes for the cache key.
 struct TextKey {
@@ -181,7 +192,7 @@ float SdlRenderDevice::pixelsPerPoint() const {
 }
 
 const Texture* SdlRenderDevice::BaseTexture(const Sprite& sprite) {
-    if (!sprites_) sprites_ = std::make_unique<TextureCache>(renderer_, 0);
+    if (!sprites_) sprites_ = std::make_unique<TextureCache>(renderer_, kSpriteCacheEntries, kSpriteCacheBytes);
     key_.clear();
     if (sprite.kind == Sprite::Kind::Emoji) {
         key_.push_back('E');
@@ -241,7 +252,7 @@ const Texture* SdlRenderDevice::ShapeAt(const Sprite& sprite, float drawnPixels)
     const ShapeParams params = ShapeParams::Of(sprite);
     const int level = ShrinkLevel(ShapeRasterizer::LongSide(params), drawnPixels);
     if (level == 0) return BaseTexture(sprite);
-    if (!sprites_) sprites_ = std::make_unique<TextureCache>(renderer_, 0);
+    if (!sprites_) sprites_ = std::make_unique<TextureCache>(renderer_, kSpriteCacheEntries, kSpriteCacheBytes);
     key_.clear();
     key_.push_back('S');
     AppendBytes(key_, params);
@@ -251,7 +262,7 @@ const Texture* SdlRenderDevice::ShapeAt(const Sprite& sprite, float drawnPixels)
 
 const Texture* SdlRenderDevice::TextTexture(const std::string& utf8, const TextStyle& style) {
     if (utf8.empty()) return nullptr;
-    if (!texts_) texts_ = std::make_unique<TextureCache>(renderer_, kTextCacheEntries);
+    if (!texts_) texts_ = std::make_unique<TextureCache>(renderer_, kTextCacheEntries, kTextCacheBytes);
     TextKey k;
     k.pixels = static_cast<int>(std::lround(style.pixelSize));
     k.wrap = style.wrapWidth;
@@ -319,16 +330,14 @@ void SdlRenderDevice::DrawQuad(const Texture* texture, const Vector2 c[4], Rect 
             SDL_RenderFillRectF(renderer_, &dst);
             return;
         }
-        const SDL_Rect src{static_cast<int>(std::lround(uv.x * texture->width)),
-                           static_cast<int>(std::lround(uv.y * texture->height)),
-                           static_cast<int>(std::lround(uv.width * texture->width)),
-                           static_cast<int>(std::lround(uv.height * texture->height))};
+        const SDL_Rect src = SourceRect(*texture, uv);
         if (CopyPlain(*texture, src, dst, tint)) return;
         ApplyTint(texture, tint);
         SDL_RenderCopyF(renderer_, texture->sdl, &src, &dst);
         return;
     }
-    // Rotated, mirrored or sheared (a tilted camera): two textured triangles.
+    if (texture && CopyTurned(*texture, SourceRect(*texture, uv), c, tint)) return;
+    // Mirrored or sheared (a tilted camera): two textured triangles.
     const Vector2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height},
                             {uv.x, uv.y + uv.height}};
     quad_.resize(4);
@@ -353,6 +362,28 @@ bool SdlRenderDevice::CopyPlain(const Texture& texture, const SDL_Rect& src, con
     if (!tinted) return false;
     SDL_RenderCopyF(renderer_, tinted, nullptr, &dst);
     return true;
+}
+
+bool SdlRenderDevice::CopyTurned(const Texture& texture, const SDL_Rect& src, const Vector2 c[4], Color tint) {
+    if (!software_) return false;
+    const Vector2 across = c[1] - c[0], down = c[3] - c[0];
+    const float w = across.magnitude(), h = down.magnitude();
+    if (w < 1 || h < 1) return false;
+    // Square corners, turned clockwise on a y-down screen (not mirrored), and a closed quad.
+    const bool turned = std::abs(Vector2::Dot(across, down)) < 1e-3f * w * h && across.x * down.y - across.y * down.x > 0 &&
+                        std::abs(c[2].x - c[1].x - down.x) < 0.5f && std::abs(c[2].y - c[1].y - down.y) < 0.5f;
+    if (!turned) return false;
+    if (!copies_) copies_ = std::make_unique<TintedCopies>(renderer_);
+    // The software renderer drops the fractions of a copy's size, as for CopyPlain.
+    const int pw = static_cast<int>(w), ph = static_cast<int>(h);
+    const Vector2 centre = (c[0] + c[2]) * 0.5f;
+    const SDL_FRect dst{centre.x - static_cast<float>(pw) / 2, centre.y - static_cast<float>(ph) / 2,
+                        static_cast<float>(pw), static_cast<float>(ph)};
+    const double degrees = std::atan2(across.y, across.x) * 180 / 3.14159265358979;
+    if (SDL_Texture* plain = copies_->Find(texture, src, ToSdl(tint), pw, ph))
+        return SDL_RenderCopyExF(renderer_, plain, nullptr, &dst, degrees, nullptr, SDL_FLIP_NONE) == 0;
+    ApplyTint(&texture, tint);
+    return SDL_RenderCopyExF(renderer_, texture.sdl, &src, &dst, degrees, nullptr, SDL_FLIP_NONE) == 0;
 }
 
 bool SdlRenderDevice::FillPlain(const SDL_FRect& dst, Color color) {

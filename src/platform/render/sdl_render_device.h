@@ -59,6 +59,9 @@ private:
     void ApplyTint(const Texture* texture, Color tint);
     // Software renderer: copies a steady tinted or scaled picture from a baked plain copy.
     bool CopyPlain(const Texture& texture, const SDL_Rect& src, const SDL_FRect& dst, Color tint);
+    // The same for a picture turned on screen but not sheared or mirrored, by SDL's rotating
+    // copy: its triangle path samples and blends every pixel, about four times slower.
+    bool CopyTurned(const Texture& texture, const SDL_Rect& src, const Vector2 corners[4], Color tint);
     // The same for a blended fill (a dim panel over the whole frame): its blend is slower still.
     bool FillPlain(const SDL_FRect& dst, Color color);
     // The full-size picture; leaves its cache key in key_.

@@ -6,13 +6,14 @@
 
 namespace engine {
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t maxEntries)
-    : renderer_(renderer), maxEntries_(maxEntries) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t maxEntries, std::size_t maxBytes)
+    : renderer_(renderer), maxEntries_(maxEntries), maxBytes_(maxBytes) {}
 
 void TextureCache::Clear() {
     for (auto& [key, entry] : entries_)
         if (entry.texture.sdl) SDL_DestroyTexture(entry.texture.sdl);
     entries_.clear();
+    bytes_ = 0;
 }
 
 Texture TextureCache::Upload(SDL_Surface* picture) const {
@@ -25,13 +26,18 @@ Texture TextureCache::Upload(SDL_Surface* picture) const {
     return {t, picture->w, picture->h, ++made};
 }
 
-void TextureCache::EvictForOneMore() {
-    if (maxEntries_ == 0 || entries_.size() < maxEntries_) return;
-    const auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
-        return a.second.lastUse < b.second.lastUse;
-    });
-    if (oldest->second.texture.sdl) SDL_DestroyTexture(oldest->second.texture.sdl);
-    entries_.erase(oldest);
+void TextureCache::EvictFor(std::size_t bytes) {
+    const auto full = [&] {
+        return (maxEntries_ > 0 && entries_.size() >= maxEntries_) || (maxBytes_ > 0 && bytes_ + bytes > maxBytes_);
+    };
+    while (!entries_.empty() && full()) {
+        const auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
+        if (oldest->second.texture.sdl) SDL_DestroyTexture(oldest->second.texture.sdl);
+        bytes_ -= Bytes(oldest->second.texture);
+        entries_.erase(oldest);
+    }
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
-// Textures made once from CPU pictures and kept by key. With a bound, the least recently
-// used entry goes when a new one would pass it (texts that change every second, such as
-// timers, must not grow memory for ever).
+// Textures made once from CPU pictures and kept by key. With bounds, the least recently
+// used entries go when a new one would pass them (texts that change every second, such as
+// timers, and the pictures of every level played must not grow memory for ever).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,8 +14,8 @@ namespace engine {
 
 class TextureCache {
 public:
-    // maxEntries 0 = unbounded.
-    TextureCache(SDL_Renderer* renderer, std::size_t maxEntries);
+    // maxEntries 0: no bound on the count; maxBytes 0: none on the pixels (4 bytes a texel).
+    TextureCache(SDL_Renderer* renderer, std::size_t maxEntries, std::size_t maxBytes = 0);
     ~TextureCache() { Clear(); }
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -27,14 +27,17 @@ public:
         ++clock_;
         auto it = entries_.find(key);
         if (it == entries_.end()) {
-            EvictForOneMore();
-            it = entries_.emplace(key, Entry{Upload(make().get()), 0}).first;
+            const Texture made = Upload(make().get());
+            EvictFor(Bytes(made));
+            bytes_ += Bytes(made);
+            it = entries_.emplace(key, Entry{made, 0}).first;
         }
         it->second.lastUse = clock_;
         return it->second.texture.sdl ? &it->second.texture : nullptr;
     }
     void Clear();
     std::size_t size() const { return entries_.size(); }
+    std::size_t bytes() const { return bytes_; }
 
 private:
     struct Entry {
@@ -42,10 +45,13 @@ private:
         std::uint64_t lastUse = 0;
     };
     Texture Upload(SDL_Surface* picture) const;
-    void EvictForOneMore();
+    static std::size_t Bytes(const Texture& t) { return static_cast<std::size_t>(t.width) * t.height * 4; }
+    // Makes room for one more entry of `bytes`.
+    void EvictFor(std::size_t bytes);
 
     SDL_Renderer* renderer_;
-    std::size_t maxEntries_;
+    std::size_t maxEntries_, maxBytes_;
+    std::size_t bytes_ = 0;
     std::unordered_map<std::string, Entry> entries_;
     std::uint64_t clock_ = 0;
 };

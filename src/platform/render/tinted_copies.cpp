@@ -7,6 +7,9 @@ namespace {
 constexpr std::uint64_t kSweepFrames = 60;  // how often unused entries are looked for
 constexpr std::uint64_t kKeepFrames = 180;  // unused this long, an entry goes
 constexpr std::size_t kMaxEntries = 512;    // beyond this, new pictures are drawn as asked
+constexpr std::size_t kMaxBytes = 8u << 20;  // the same for the copies' pixels (4 bytes a texel)
+
+std::size_t Bytes(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
 
 bool Plain(SDL_Color tint) { return tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255; }
 
@@ -25,9 +28,10 @@ SDL_Texture* TintedCopies::Lookup(const Key& key, MakeCopy&& bake) {
         return nullptr;
     }
     Entry& e = it->second;
-    if (!e.baked && e.lastFrame + 1 == frame_) {
+    if (!e.baked && e.lastFrame + 1 == frame_ && bytes_ + Bytes(key.w, key.h) <= kMaxBytes) {
         e.copy = bake();
         e.baked = true;
+        if (e.copy) bytes_ += Bytes(key.w, key.h);
     }
     e.lastFrame = frame_;
     return e.copy;
@@ -99,7 +103,10 @@ void TintedCopies::EndFrame() {
     std::erase_if(entries_, [this](const auto& item) {
         const Entry& e = item.second;
         if (e.lastFrame + kKeepFrames >= frame_) return false;
-        if (e.copy) SDL_DestroyTexture(e.copy);
+        if (e.copy) {
+            SDL_DestroyTexture(e.copy);
+            bytes_ -= Bytes(item.first.w, item.first.h);
+        }
         return true;
     });
 }
@@ -108,6 +115,7 @@ void TintedCopies::Clear() {
     for (auto& [key, e] : entries_)
         if (e.copy) SDL_DestroyTexture(e.copy);
     entries_.clear();
+    bytes_ = 0;
 }
 
 }  // namespace engine

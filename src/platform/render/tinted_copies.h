@@ -6,7 +6,8 @@
 // tint at the same size two frames running is from then on drawn from a copy made once
 // (by SDL's own tint and scaling, so the pixels are the same); tints and sizes that change
 // every frame (fades, pulses, particles) are drawn as asked. Copies not drawn for a few
-// seconds' worth of frames are dropped.
+// seconds' worth of frames are dropped; past a bound on their count or their pixels, new
+// pictures are drawn as asked.
 #include <SDL2/SDL_render.h>
 
 #include <compare>
@@ -33,6 +34,7 @@ public:
     void EndFrame();
     void Clear();
     std::size_t size() const { return entries_.size(); }
+    std::size_t bytes() const { return bytes_; }  // of the copies made
 
 private:
     struct Key {
@@ -57,6 +59,7 @@ private:
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;
     std::uint64_t frame_ = 1;
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace engine

@@ -38,3 +38,28 @@ TEST(TextureCacheTest, BoundEvictsTheLeastRecentlyUsed) {
     }
     SDL_DestroyRenderer(renderer);
 }
+
+TEST(TextureCacheTest, ByteBoundKeepsThePixelsUnderIt) {
+    SurfacePtr target = NewRgbaSurface(8, 8);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    ASSERT_NE(renderer, nullptr);
+    {
+        constexpr std::size_t kPicture = 16 * 16 * 4;
+        TextureCache cache(renderer, 0, 3 * kPicture);
+        auto make = [] { return NewRgbaSurface(16, 16); };
+        for (const char* key : {"a", "b", "c", "d", "e"}) cache.Get(key, make);
+        EXPECT_EQ(cache.size(), 3u);
+        EXPECT_EQ(cache.bytes(), 3 * kPicture);
+        int made = 0;
+        cache.Get("e", [&] {
+            ++made;
+            return NewRgbaSurface(16, 16);
+        });
+        EXPECT_EQ(made, 0) << "the newest stays";
+        cache.Get("big", [] { return NewRgbaSurface(32, 32); });  // more than the bound alone
+        EXPECT_EQ(cache.size(), 1u);
+        cache.Clear();
+        EXPECT_EQ(cache.bytes(), 0u);
+    }
+    SDL_DestroyRenderer(renderer);
+}

@@ -153,7 +153,7 @@ smile::LevelManagerPainting* Painting(const LevelSession& session) {
 GameObject* PaintingSlot(const smile::LevelManagerPainting& level, char column, int v) {
     const std::vector<int>& perm = column == 'f' ? level.perm1 : level.perm2;
     for (std::size_t i = 0; i < perm.size(); ++i)
-        if (perm[i] == v) return level.currentField->FindChild(std::string(1, column) + std::to_string(i));
+        if (perm[i] == v) return level.currentField->FindChild(smile::LineLevel::SlotName(column, static_cast<int>(i)));
     return nullptr;
 }
 

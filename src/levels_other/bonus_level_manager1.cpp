@@ -20,6 +20,12 @@ void DestroyChildren(GameObject* g) {
         if (!child->isDestroying()) GameObject::Destroy(child.get());
 }
 
+// "f1", "s2": appended, since GCC 12 at -O3 takes a prepend to a temporary string for an overflow.
+std::string EmojiName(char column, std::size_t index) {
+    std::string name(1, column);
+    return name += std::to_string(index);
+}
+
 }  // namespace
 
 void BonusLevelManager1::OnEnable() {
@@ -46,8 +52,8 @@ void BonusLevelManager1::Restart() {
 void BonusLevelManager1::Init() {
     end = true;
     perm.clear();
-    for (std::size_t i = 1; i < emojies1.size(); ++i) perm.push_back("f" + std::to_string(i));
-    for (std::size_t i = 1; i < emojies2.size(); ++i) perm.push_back("s" + std::to_string(i));
+    for (std::size_t i = 1; i < emojies1.size(); ++i) perm.push_back(EmojiName('f', i));
+    for (std::size_t i = 1; i < emojies2.size(); ++i) perm.push_back(EmojiName('s', i));
     // Every entry leaves its place.
     for (int i = static_cast<int>(perm.size()) - 1; i >= 1; --i) std::swap(perm[i], perm[Random::Range(0, i)]);
     curIdx = 0;

@@ -37,7 +37,8 @@ protected:
     // The candidate that shows the fourth emoji of `set`, or one that does not.
     static std::string Candidate(SmileProcess& p, int set, bool right) {
         for (int i = 1; i <= 3; ++i) {
-            const std::string path = "Canvas/bonusField2/candidates/Smile" + std::to_string(i);
+            std::string path = "Canvas/bonusField2/candidates/Smile";
+            path += std::to_string(i);
             if (Active(p, path) && (Sprite(p, path) == kSets[set][3].get<std::string>()) == right) return path;
         }
         return "";

@@ -33,7 +33,9 @@ constexpr Key kKeys[] = {
     {"STARS", -1'000'000'000, 1'000'000'000, false}, {"TUTOR3", 0, 2, false},
     {"Special-lvls-AB", INT_MIN, INT_MAX, false},
     {"WASSKIP", 0, 0, true},                   {"haveRate", 0, 0, true},
-    {"STIKER_TUTOR", 0, 0, true},
+    {"STIKER_TUTOR", 0, 0, true},              {"TutorCircle3", 0, 0, true},
+    {"TutorCircle6", 0, 0, true},              {"TutorPainting", 0, 0, true},
+    {"MetaActivate", 0, 0, true},
 };
 
 struct Damage {

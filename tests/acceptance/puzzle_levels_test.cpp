@@ -66,7 +66,8 @@ TEST_F(PuzzleLevelsTest, MemoMismatchTurnsBackAfterItsLook) {
     const std::string first = std::string(kCards) + "0";
     std::string other, twin;
     for (int i = 1; i < 6; ++i) {
-        const std::string card = kCards + std::to_string(i);
+        std::string card = kCards;
+        card += std::to_string(i);
         (Sprite(*p, card) == Sprite(*p, first) ? twin : other) = card;
     }
     Tap(*p, first);

@@ -1,5 +1,7 @@
 #include "app/screen_rect.h"
 
+#include "app/screen_point.h"
+
 #include <algorithm>
 
 #include "platform/render/camera.h"
@@ -35,7 +37,7 @@ std::optional<Rect> ScreenRect::Of(const GameObject& object) {
         return Bounding(screen);
     }
     const auto* sprite = object.GetComponent<SpriteRenderer>();
-    const Camera* camera = Camera::main();
+    const Camera* camera = ScreenPoint::CameraFor(object.transform()->position());
     if (!sprite || sprite->sprite.empty() || !camera) return std::nullopt;
     const Vector2 size = sprite->sprite.size, pivot = sprite->pivot;
     const Vector2 local[4] = {{-pivot.x * size.x, -pivot.y * size.y},

@@ -13,6 +13,7 @@
 #include "content/hud_prefab.h"
 #include "content/level_objects.h"
 #include "content/map_prefab.h"
+#include "content/meta_board_prefab.h"
 #include "content/memo_field_prefab.h"
 #include "content/offer_prefab.h"
 #include "content/outcome_prefab.h"
@@ -77,6 +78,7 @@ MainManager* BuildCameraAndFlow() {
     mm->_activatorMeta = g->AddComponent<ActivatorMeta>();
     mm->mainGameMetaController = g->AddComponent<MainGameMetaController>();
     mm->mainGameMetaController->hasMeta = mm->hasMeta;
+    mm->hasMeta->mainGameMetaController = mm->mainGameMetaController;
     mm->SlTimer = g->AddComponent<SLTimer>();
     return mm;
 }
@@ -174,6 +176,7 @@ void BuildCanvas(MainManager& mm) {
     SettingScript* panel = BuildSettingsPanel(g);
     GameObject* settings = BuildSettingsButton(g, panel);
     settings->transform()->SetSiblingIndex(mm.darkPanel->transform()->GetSiblingIndex());
+    BuildMetaGame(mm, g);
     BuildBackKey(g, mm, panel);
 }
 

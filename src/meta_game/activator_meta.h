@@ -1,16 +1,46 @@
 #pragma once
-// Opens and closes the merge meta-game. Only the open flag the game flow reads is here so
-// far; the screen swap comes with the meta-game.
+// Opens and closes the merge meta-game: swaps the game's canvas and field for the meta
+// canvas and camera, and starts or stops the meta parts in a fixed order.
 #include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object_ref.h"
 
 namespace smile {
 using namespace engine;
+
+
+namespace ZindleMetaGame {
+class SpawnController;
+class MetaGameManager;
+class LevelUpController;
+class UIController;
+class DragController;
+class MergeController;
+}  // namespace ZindleMetaGame
 
 class ActivatorMeta : public ComponentOf<ActivatorMeta, Behaviour> {
 public:
     ENGINE_COMPONENT(ActivatorMeta)
 
+    ObjectRef<GameObject> fields;
+    ObjectRef<GameObject> canvasGame;
+    ObjectRef<GameObject> canvasMeta;
+    ObjectRef<GameObject> cameraMeta;
+    ObjectRef<ZindleMetaGame::SpawnController> spawnController;
+    ObjectRef<ZindleMetaGame::MetaGameManager> metaGameManager;
+    ObjectRef<ZindleMetaGame::LevelUpController> levelUpController;
+    ObjectRef<ZindleMetaGame::UIController> uiController;
+    ObjectRef<ZindleMetaGame::DragController> dragController;
+    ObjectRef<ZindleMetaGame::MergeController> mergeController;
     bool IsMeta = false;  // true while the meta-game is open
+
+    void ActivateMeta();
+    void DeactivateMeta();
+
+    void RemapReferences(const CloneMap& m) override;
+
+private:
+    void Show(ObjectRef<GameObject>& object, bool state);
 };
 
 }  // namespace smile

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "platform/core/behaviour.h"
-#include "platform/core/branches.h"
-#include "platform/sdk/sdks.h"
+#include "platform/core/object_ref.h"
 
 namespace smile {
 using namespace engine;
@@ -21,12 +20,12 @@ public:
     int _setMeta = 0;
 
     int SetMeta() const { return _setMeta; }
+    void Awake() override;
     // At readiness, before the game start. The remote value is asked for but the meta-game
     // stays closed; only a QA branch opens it.
-    void ABStart() {
-        Sdks::Publisher().GetRemoteInt(abTestName, abDefaultBranch);
-        _setMeta = Branches::Get("meta", 0);
-    }
+    void ABStart();
+
+    void RemapReferences(const CloneMap& m) override;
 };
 
 }  // namespace smile

@@ -1,7 +1,13 @@
 #pragma once
-// The main game's side of the meta-game. So far only the two questions the game flow asks;
-// the entry button and its unlock announcement come with the meta-game.
+// The main game's side of the meta-game: the entry button, the one-time announcement that
+// the meta-game is unlocked, and the emoji inventory that level wins fill.
 #include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object_ref.h"
+#include "platform/core/transform.h"
+#include "platform/render/ui/button.h"
+#include "platform/render/ui/image.h"
+#include "platform/render/ui/text.h"
 #include "platform/store/player_prefs.h"
 
 namespace smile {
@@ -10,17 +16,40 @@ using namespace engine;
 class HasMeta;
 
 inline constexpr const char* kMetaActivate = "MetaActivate";
+inline constexpr const char* kBallInventory = "ballInventory";
 
 class MainGameMetaController : public ComponentOf<MainGameMetaController, Behaviour> {
 public:
     ENGINE_COMPONENT(MainGameMetaController)
 
-    ObjectRef<HasMeta> hasMeta;
+    static constexpr float kHiddenX = 560;
 
-    // Unlocks the meta-game after a completed level. It needs an open meta branch, and no
-    // branch opens it yet, so for now there is nothing to unlock.
-    void CheckMetaActivate() {}
-    bool MetaIsActivate() const { return PlayerPrefs::HasKey(kMetaActivate); }
+    ObjectRef<GameObject> button;
+    ObjectRef<Image> panelUnlockedArena;
+    ObjectRef<Transform> panel, flash;
+    ObjectRef<Button> noThanks;
+    ObjectRef<Text> noThanksLabel;
+    ObjectRef<Transform> pointButtonMeta;
+    ObjectRef<HasMeta> hasMeta;
+    std::string _metaActivate = kMetaActivate;
+    std::string _emojiInventory = "emojiInventory";
+
+    void Awake() override;
+
+    void ActivateButton();
+    void DeactivateButton();
+    void AddEmojiToInventory(int amount);
+    int GetCollectedBallsAmount() const;
+    // Unlocks the meta-game after a completed level, once, when its branch is open.
+    void CheckMetaActivate();
+    bool MetaIsActivate() const { return PlayerPrefs::HasKey(_metaActivate); }
+    void OpenPanelUnlockedArena();
+    void ClosePanelUnlockedArena();
+
+    void RemapReferences(const CloneMap& m) override;
+
+private:
+    void SetButtonX(float x);
 };
 
 }  // namespace smile

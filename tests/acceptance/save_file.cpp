@@ -48,3 +48,26 @@ std::string SaveFile::Check(const std::filesystem::path& db) {
     sqlite3_close(handle);
     return result;
 }
+
+void SaveFile::SetInts(const std::filesystem::path& db, const std::map<std::string, long long>& ints) {
+    std::filesystem::create_directories(db.parent_path());
+    sqlite3* handle = nullptr;
+    if (sqlite3_open(db.c_str(), &handle) != SQLITE_OK) {
+        sqlite3_close(handle);
+        return;
+    }
+    sqlite3_exec(handle,
+                 "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN "
+                 "('int','float','string')), value NOT NULL) WITHOUT ROWID",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(handle, "INSERT OR REPLACE INTO prefs VALUES (?, 'int', ?)", -1, &st, nullptr);
+    for (const auto& [key, value] : ints) {
+        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(st, 2, value);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(handle);
+}

@@ -10,4 +10,6 @@ public:
     static std::map<std::string, long long> Ints(const std::filesystem::path& db);
     // "ok" when SQLite opens the file and finds it sound, else what it says is wrong.
     static std::string Check(const std::filesystem::path& db);
+    // Writes int prefs as a saved game would hold them, making the file when there is none.
+    static void SetInts(const std::filesystem::path& db, const std::map<std::string, long long>& ints);
 };

@@ -1,0 +1,281 @@
+#include "content/meta_board_prefab.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "content/palette.h"
+#include "content/ui_kit.h"
+#include "content/world_sprite.h"
+#include "game_flow/camera_size.h"
+#include "game_flow/main_manager.h"
+#include "meta_game/activator_meta.h"
+#include "meta_game/drag_controller.h"
+#include "meta_game/level_up_controller.h"
+#include "meta_game/main_game_meta_controller.h"
+#include "meta_game/merge_controller.h"
+#include "meta_game/meta_game_manager.h"
+#include "meta_game/single_dragable_object.h"
+#include "meta_game/single_garbage_can.h"
+#include "meta_game/single_place.h"
+#include "meta_game/spawn_controller.h"
+#include "meta_game/trashcan.h"
+#include "meta_game/ui_controller.h"
+#include "ads/video_script.h"
+#include "platform/core/branches.h"
+#include "platform/core/world.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/ui/canvas.h"
+
+namespace smile {
+namespace {
+using namespace engine;
+using namespace ZindleMetaGame;
+
+// The board stands this far beside the puzzle field, out of the main camera's sight.
+constexpr Vector3 kBoardOrigin{100, 0, 0};
+constexpr float kOrthographicSize = 7.5f;
+constexpr int kColumns = 4, kRows = 6;
+constexpr float kCellStep = 1.5f, kCellSize = 1.34f, kTopRowY = 4.1f, kFixtureY = -5.1f;
+constexpr Color kBackdrop = Color::FromBytes(214, 240, 214);
+constexpr Color kBoardColor = Color::FromBytes(150, 205, 140);
+constexpr Color kCellColor = Color::FromBytes(255, 255, 255, 215);
+constexpr Color kPieceShadow = Color::FromBytes(40, 60, 40, 80);
+
+// Three progressions to discover, one per pack; each level the merge of two of the one before.
+const std::array<std::vector<const char*>, 3> kPacks{{
+    {"🥚", "🐣", "🐥", "🐔", "🐓", "🦃", "🦚", "🦜", "🦅", "🐉", "🦄"},
+    {"🌰", "🌱", "🌿", "🍀", "🌷", "🌹", "🌻", "💐", "🌳", "🏡", "🏰"},
+    {"✨", "⭐", "🌟", "☄️", "🌙", "🌍", "🪐", "☀️", "🌌", "🚀", "🛸"},
+}};
+
+ParticleSystem* Burst(const char* name, GameObject* parent, std::vector<Color> colors, int count, float speed) {
+    GameObject* g = GameObject::Create(name, parent);
+    auto* p = g->AddComponent<ParticleSystem>();
+    p->colors = std::move(colors);
+    p->burstCount = count;
+    p->startLifetime = 0.5f;
+    p->startSpeedMin = speed * 0.5f;
+    p->startSpeedMax = speed;
+    p->startSizeMin = 0.1f;
+    p->startSizeMax = 0.24f;
+    p->gravity = 0;
+    p->sortingOrder = 8;
+    return p;
+}
+
+SingleDragableObject* BuildPiece(GameObject* parent, const std::string& name, const char* emoji, int level) {
+    GameObject* g = GameObject::Create(name, parent);
+    auto* piece = g->AddComponent<SingleDragableObject>();
+    piece->EmojiLevel = level;
+    piece->BallSprite = Sprite::Emoji(emoji);
+    piece->_moneyPerTime = 1 << (level - 1);
+    g->AddComponent<BoxCollider>()->size = {1.2f, 1.2f, 0};
+    GameObject* shadow = GameObject::Create("shadow", g);
+    AddWorldSprite(shadow, Sprite::Shape(ShapeKind::Circle, {1.05f, 0.36f}), kPieceShadow, 3);
+    piece->ShadowTransform = shadow->transform();
+    GameObject* glow = GameObject::Create("glow", g);
+    piece->_glow = AddWorldSprite(glow, Sprite::Shape(ShapeKind::Circle, {1.45f, 1.45f}), Color(1, 1, 0.85f, 0), 4);
+    piece->_glow->SetEnabled(false);
+    GameObject* rig = GameObject::Create("rig", g);
+    AddWorldSprite(rig, Sprite::Emoji(emoji, 1.15f), Color::white(), 5);
+    piece->_rigTransform = rig->transform();
+    Burst("puff", g, {Color::white(), palette::gold}, 14, 3.5f);
+    Burst("dust", g, {Color::FromBytes(200, 190, 160, 200)}, 8, 1.6f)->transform()->SetLocalPosition({0, -0.45f, 0});
+    return piece;
+}
+
+void BuildCatalogues(SpawnController& spawn, GameObject* root) {
+    GameObject* templates = GameObject::Create("pieceTemplates", root);
+    templates->SetActive(false);
+    SpawnController::Catalogue* targets[] = {&spawn.EmojiOptions, &spawn.SecondEmojiOptions, &spawn.ThirdEmojiOptions};
+    for (std::size_t pack = 0; pack < kPacks.size(); ++pack)
+        for (std::size_t i = 0; i < kPacks[pack].size(); ++i) {
+            const int level = static_cast<int>(i) + 1;
+            const std::string name = "emoji" + std::to_string(pack + 1) + "_" + std::to_string(level);
+            targets[pack]->emplace_back(BuildPiece(templates, name, kPacks[pack][i], level));
+        }
+}
+
+void BuildCell(GameObject* board, int index, Vector3 at, SpawnController& spawn) {
+    GameObject* g = GameObject::Create("place" + std::to_string(index), board);
+    g->transform()->SetLocalPosition(at);
+    auto* place = g->AddComponent<SinglePlace>();
+    g->AddComponent<BoxCollider>()->size = {kCellStep, kCellStep, 0};
+    GameObject* glow = GameObject::Create("highlight", g);
+    place->highlight = AddWorldSprite(glow, Sprite::Shape(ShapeKind::RoundedRect, {kCellSize + 0.2f, kCellSize + 0.2f}, 0.28f),
+                                      palette::orange, 1);
+    place->highlight->SetEnabled(false);
+    GameObject* plate = GameObject::Create("keyObj", g);
+    AddWorldSprite(plate, Sprite::Shape(ShapeKind::RoundedRect, {kCellSize, kCellSize}, 0.25f), kCellColor, 2);
+    place->keyObj = plate->transform();
+    GameObject* stand = GameObject::Create("BallPlace", g);
+    stand->transform()->SetLocalPosition({0, 0.12f, 0});
+    place->BallPlace = stand->transform();
+    place->_spawnController = &spawn;
+}
+
+void BuildFixtures(GameObject* board) {
+    GameObject* can = GameObject::Create("garbageCan", board);
+    can->transform()->SetLocalPosition({-(kColumns - 1) * kCellStep / 2, kFixtureY, 0});
+    auto* garbage = can->AddComponent<SingleGarbageCan>();
+    can->AddComponent<BoxCollider>()->size = {1.5f, 1.5f, 0};
+    AddWorldSprite(can, Sprite::Shape(ShapeKind::RoundedRect, {1.0f, 1.1f}, 0.2f), Color::FromBytes(120, 140, 175), 2);
+    GameObject* lid = GameObject::Create("lid", can);
+    lid->transform()->SetLocalPosition({0, 0.55f, 0});
+    AddWorldSprite(lid, Sprite::Shape(ShapeKind::RoundedRect, {1.25f, 0.24f}, 0.5f), Color::FromBytes(90, 108, 140), 4);
+    garbage->lid = lid->transform();
+    GameObject* into = GameObject::Create("objectPlace", can);
+    into->transform()->SetLocalPosition({0, 0.3f, 0});
+    garbage->_objectPlaceTransform = into->transform();
+    garbage->_disposeParticle = Burst("disposeParticle", can, {Color::FromBytes(180, 180, 190)}, 16, 2.5f);
+
+    GameObject* trash = GameObject::Create("trashcan", board);
+    trash->transform()->SetLocalPosition({(kColumns - 1) * kCellStep / 2, kFixtureY, 0});
+    trash->AddComponent<BoxCollider>()->size = {1.5f, 1.5f, 0};
+    AddWorldSprite(trash, Sprite::Shape(ShapeKind::Circle, {1.3f, 1.3f}), Color::FromBytes(255, 255, 255, 170), 2);
+    GameObject* icon = GameObject::Create("icon", trash);
+    AddWorldSprite(icon, Sprite::Emoji("♻️", 0.8f), Color::white(), 3);
+    trash->AddComponent<Trashcan>()->BallPlace = trash->transform();
+}
+
+GameObject* BuildBoard(GameObject* root, SpawnController& spawn) {
+    GameObject* backdrop = GameObject::Create("backdrop", root);
+    backdrop->transform()->SetLocalPosition({0, 0, 5});
+    AddWorldSprite(backdrop, Sprite::Shape(ShapeKind::Rect, {60, 60}), kBackdrop, -10);
+    GameObject* board = GameObject::Create("Platform", root);
+    board->transform()->SetLocalPosition({0, 0, 0.1f});
+    const Vector2 boardSize{kColumns * kCellStep + 0.5f, kRows * kCellStep + 0.5f};
+    GameObject* ground = GameObject::Create("ground", board);
+    ground->transform()->SetLocalPosition({0, kTopRowY - (kRows - 1) * kCellStep / 2, 0});
+    AddWorldSprite(ground, Sprite::Shape(ShapeKind::RoundedRect, boardSize, 0.08f), kBoardColor, -5);
+    GameObject* shade = GameObject::Create("shadow", ground);
+    shade->transform()->SetLocalPosition({0, -0.15f, 0});
+    AddWorldSprite(shade, Sprite::Shape(ShapeKind::RoundedRect, boardSize, 0.08f), palette::shadow, -6);
+    // Drags go on over the gaps between the cells and the fixtures.
+    board->AddComponent<BoxCollider>()->size = {12, 20, 0};
+    GameObject* cells = GameObject::Create("cells", root);
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            BuildCell(cells, r * kColumns + c, {(c - (kColumns - 1) / 2.f) * kCellStep, kTopRowY - r * kCellStep, 0},
+                      spawn);
+    BuildFixtures(root);
+    return cells;
+}
+
+Camera* BuildMetaCamera(GameObject* root) {
+    GameObject* g = GameObject::Create("cameraMeta", root);
+    g->transform()->SetLocalPosition({0, 0, -10});
+    auto* camera = g->AddComponent<Camera>();
+    camera->orthographicSize = kOrthographicSize;
+    camera->backgroundColor = kBackdrop;
+    camera->depth = 1;
+    auto* fit = g->AddComponent<CameraSize>();
+    fit->GameWidth = kOrthographicSize * 0.75f;
+    fit->GameHeight = 2 * kOrthographicSize;
+    g->SetActive(false);
+    return camera;
+}
+
+GameObject* BuildMetaCanvas(ActivatorMeta& activator, UIController& ui) {
+    GameObject* g = GameObject::Create("canvasMeta");
+    auto* canvas = g->AddComponent<Canvas>();
+    canvas->screenMatchMode = Canvas::ScreenMatchMode::Expand;
+    const Vector2 top{0.5f, 1};
+    Button* back = ui::RoundIconButton("backButton", g, "⬅️", 130, {-ui::kColumnHalfWidth + 110, -140}, top);
+    back->onClick.Add({&activator, "DeactivateMeta"}, [&activator] { activator.DeactivateMeta(); });
+    Image* pill = ui::Panel("levelPanel", g, {330, 110}, {0, -140}, palette::plate, 0.5f, true, top);
+    ui::OneLine(ui::Label("caption", pill->gameObject(), "LEVEL", 44, palette::softInk, {170, 80}, {-55, 0}))->bold = true;
+    ui.levelText = ui::Label("levelText", pill->gameObject(), "1", 60, palette::ink, {110, 90}, {95, 0});
+    Button* spawn = ui::BigButton("spawnButton", g, "SPAWN", palette::green, {380, 150}, {0, -652}, "🥚");
+    ui.spawnButton = spawn;
+    Image* badge = ui::Panel("countBadge", spawn->gameObject(), {96, 96}, {175, 60}, palette::red, 0.5f, false);
+    badge->raycastTarget = false;
+    ui.countBadge = badge->gameObject();
+    ui.emojiAmountText = ui::OneLine(ui::Label("emojiAmount", badge->gameObject(), "0", 46, Color::white(), {90, 80}));
+    ui.emojiAmountText->bold = true;
+    Image* more = ui::Panel("RewardedMoreBallsButton", spawn->gameObject(), {96, 96}, {175, 60}, palette::blue, 0.5f, false);
+    more->raycastTarget = false;
+    ui::Picture("icon", more->gameObject(), Sprite::Emoji("🎬"), {56, 56});
+    ui.RewardedMoreBallsButton = more->gameObject();
+    g->SetActive(false);
+    return g;
+}
+
+void BuildEntryButton(GameObject* canvas, MainGameMetaController& meta, ActivatorMeta& activator) {
+    const Vector2 top{0.5f, 1};
+    const Vector2 at{ui::kColumnHalfWidth - 110, -300};
+    GameObject* point = ui::Node("pointButtonMeta", canvas, {10, 10}, at, top);
+    meta.pointButtonMeta = point->transform();
+    Button* button = ui::RoundIconButton("metaButton", canvas, "🐣", 150, {MainGameMetaController::kHiddenX, at.y}, top);
+    button->onClick.Add({&activator, "ActivateMeta"}, [&activator] { activator.ActivateMeta(); });
+    meta.button = button->gameObject();
+}
+
+void BuildUnlockedPanel(GameObject* canvas, MainGameMetaController& meta, ActivatorMeta& activator) {
+    GameObject* dim = ui::FullScreen("panelUnlockedArena", canvas);
+    meta.panelUnlockedArena = dim->AddComponent<Image>();
+    meta.panelUnlockedArena->color = Color(0, 0, 0, 0);
+    GameObject* flash = ui::Node("flash", dim, {900, 900}, {0, 230});
+    ui::Picture("rays", flash, Sprite::Shape(ShapeKind::Star, {900, 900}), {900, 900})->color = Color(1, 0.85f, 0.3f, 0.55f);
+    meta.flash = flash->transform();
+    Image* panel = ui::Panel("panel", dim, {860, 900}, {0, 60}, palette::plate, 0.08f);
+    GameObject* p = panel->gameObject();
+    meta.panel = p->transform();
+    ui::Picture("picture", p, Sprite::Emoji("🐣"), {260, 260}, {0, 230});
+    ui::OneLine(ui::Label("title", p, "Merge board unlocked!", 68, palette::ink, {780, 110}, {0, 30}))->bold = true;
+    ui::Label("caption", p, "Win levels to earn emojis, then merge two alike into something new.", 44, palette::softInk,
+              {740, 170}, {-0, -110});
+    Button* play = ui::BigButton("playButton", p, "PLAY", palette::green, {460, 150}, {0, -300});
+    play->onClick.Add({&meta, "ClosePanelUnlockedArena"}, [&meta, &activator] {
+        meta.ClosePanelUnlockedArena();
+        activator.ActivateMeta();
+    });
+    Button* later = ui::BigButton("noThanks", dim, "", Color(0, 0, 0, 0), {400, 110}, {0, -520});
+    meta.noThanks = later;
+    meta.noThanksLabel = ui::Label("noThanksLabel", later->gameObject(), "No, thanks", 52, Color::white(), {400, 100});
+    later->onClick.Add({&meta, "ClosePanelUnlockedArena"}, [&meta] { meta.ClosePanelUnlockedArena(); });
+    dim->SetActive(false);
+}
+
+}  // namespace
+
+void BuildMetaGame(MainManager& mm, GameObject* mainCanvas) {
+    ActivatorMeta& activator = *mm._activatorMeta;
+    MainGameMetaController& meta = *mm.mainGameMetaController;
+    BuildEntryButton(mainCanvas, meta, activator);
+    BuildUnlockedPanel(mainCanvas, meta, activator);
+
+    GameObject* root = GameObject::Create("MetaGame");
+    root->transform()->SetLocalPosition(kBoardOrigin);
+    GameObject* managerObject = GameObject::Create("MetaGameManager", root);
+    auto* spawn = managerObject->AddComponent<SpawnController>();
+    auto* drag = managerObject->AddComponent<DragController>();
+    auto* merge = managerObject->AddComponent<MergeController>();
+    auto* levelUp = managerObject->AddComponent<LevelUpController>();
+    auto* ui = managerObject->AddComponent<UIController>();
+    spawn->_ballPackNum = Branches::Get("metaPack", 1);
+    BuildCatalogues(*spawn, root);
+    spawn->boardRoot = BuildBoard(root, *spawn);
+    spawn->ParentTransform = GameObject::Create("pieces", root);
+    Camera* camera = BuildMetaCamera(root);
+    drag->DragCamera = camera;
+    auto* manager = managerObject->AddComponent<MetaGameManager>();
+
+    activator.fields = mm.fields;
+    activator.canvasGame = mainCanvas;
+    activator.canvasMeta = BuildMetaCanvas(activator, *ui);
+    activator.cameraMeta = camera->gameObject();
+    activator.spawnController = spawn;
+    activator.metaGameManager = manager;
+    activator.levelUpController = levelUp;
+    activator.uiController = ui;
+    activator.dragController = drag;
+    activator.mergeController = merge;
+    if (GameObject* ad = World::Current().Find("VideoScript"))
+        if (auto* video = ad->GetComponent<VideoScript>()) video->MetaGameManager = manager;
+}
+
+}  // namespace smile

@@ -1,0 +1,103 @@
+// The merge board through the automation port: spawning from the inventory, merging by a
+// drag, a refused drop, the trash, and the board after a kill -9.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "played_game.h"
+#include "save_file.h"
+
+namespace {
+
+class MetaBoardTest : public PlayedGame {
+protected:
+    static constexpr int kCells = 24;
+
+    std::unique_ptr<SmileProcess> LaunchUnlocked(int inventory) {
+        SaveFile::SetInts(dir_ / "d" / "save.db", {{"MetaActivate", 1}, {"emojiInventory", inventory}});
+        return Launch("nofill", {"--branch", "meta=1"});
+    }
+    static std::string Cell(int i) { return "MetaGame/cells/place" + std::to_string(i); }
+    // Saved level of every cell.
+    static std::vector<int> Board(SmileProcess& p) {
+        std::vector<int> board;
+        for (int i = 0; i < kCells; ++i) board.push_back(Pref(p, "placeSaveplace" + std::to_string(i)));
+        return board;
+    }
+    static std::vector<int> CellsOfLevel(const std::vector<int>& board, int level) {
+        std::vector<int> cells;
+        for (int i = 0; i < static_cast<int>(board.size()); ++i)
+            if (board[i] == level) cells.push_back(i);
+        return cells;
+    }
+    static int Pieces(SmileProcess& p) {
+        const json d = p.Command({{"cmd", "dump"}, {"path", "MetaGame/pieces"}});
+        return d["objects"].empty() ? 0 : static_cast<int>(d["objects"][0]["children"].size());
+    }
+    static void Drag(SmileProcess& p, const std::string& from, const std::string& to) {
+        const json r = p.Command({{"cmd", "drag"}, {"from", from}, {"to", to}, {"seconds", 0.4}});
+        ASSERT_EQ(r["ok"], true) << r;
+        Step(p, 1.5);
+    }
+    void Open(SmileProcess& p) {
+        Tap(p, "Canvas/metaButton");
+        Step(p, 0.5);
+        ASSERT_TRUE(Active(p, "canvasMeta"));
+    }
+};
+
+}  // namespace
+
+TEST_F(MetaBoardTest, SpawnMergeRefuseTrashAndTheBoardSurvivesAKill) {
+    auto p = LaunchUnlocked(4);
+    Open(*p);
+    EXPECT_FALSE(Active(*p, "Levels/fields")) << "the puzzle field hides while the board is open";
+    for (int i = 0; i < 4; ++i) {
+        Tap(*p, "canvasMeta/spawnButton");
+        Step(*p, 0.1);
+    }
+    Step(*p, 1);
+    std::vector<int> board = Board(*p);
+    ASSERT_EQ(CellsOfLevel(board, 1).size(), 4u);
+    EXPECT_EQ(Pref(*p, "emojiInventory"), 0);
+    EXPECT_EQ(Pieces(*p), 4);
+
+    const std::vector<int> ones = CellsOfLevel(board, 1);
+    Drag(*p, Cell(ones[0]), Cell(ones[1]));
+    board = Board(*p);
+    EXPECT_EQ(board[ones[0]], 0);
+    EXPECT_EQ(board[ones[1]], 2) << "the result stands on the resting piece's cell";
+    EXPECT_EQ(Pref(*p, "ballsMerged1"), 1);
+    EXPECT_EQ(Pref(*p, "bestEmoji"), 2);
+    EXPECT_GT(p->Command({{"cmd", "pref"}, {"key", "expAmount"}})["value"].get<double>(), 0) << "the merge pays experience";
+    EXPECT_EQ(Pieces(*p), 3);
+
+    Drag(*p, Cell(ones[2]), Cell(ones[1]));
+    EXPECT_EQ(Board(*p), board) << "a level-1 piece dropped on a level-2 one goes back";
+
+    Drag(*p, Cell(ones[2]), "MetaGame/trashcan");
+    board[ones[2]] = 0;
+    EXPECT_EQ(Board(*p), board);
+    EXPECT_EQ(Pieces(*p), 2);
+
+    Drag(*p, Cell(ones[3]), Cell(ones[2]));  // onto the free cell the trash left
+    board[ones[3]] = 0;
+    board[ones[2]] = 1;
+    EXPECT_EQ(Board(*p), board);
+
+    Tap(*p, "canvasMeta/backButton");
+    Step(*p, 0.5);
+    EXPECT_TRUE(Active(*p, "Levels/fields"));
+    EXPECT_EQ(Pieces(*p), 0) << "the pieces leave the scene with the board";
+    EXPECT_EQ(Board(*p), board) << "closing saves nothing away";
+    Open(*p);
+    EXPECT_EQ(Pieces(*p), 2);
+
+    p->Kill();
+    auto again = Launch("nofill", {"--branch", "meta=1"});
+    EXPECT_EQ(Board(*again), board);
+    Open(*again);
+    EXPECT_EQ(Pieces(*again), 2) << "rebuilt from the saved cells, none lost or doubled";
+}

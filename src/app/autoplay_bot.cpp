@@ -11,6 +11,7 @@
 #include "app/free_join_player.h"
 #include "app/line_level_player.h"
 #include "app/memo_level_player.h"
+#include "app/meta_board_player.h"
 #include "app/screen_point.h"
 #include "app/set_level_player.h"
 #include "app/sort_level_player.h"
@@ -27,6 +28,8 @@
 #include "levels_other/draw_script.h"
 #include "levels_other/memo_level_manager.h"
 #include "levels_other/special_level.h"
+#include "meta_game/activator_meta.h"
+#include "meta_game/main_game_meta_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
@@ -222,6 +225,7 @@ std::string AutoplayBot::Signature(MainManager* mm) const {
             s += " " + other->Signature();
         }
     }
+    if (mm && mm->_activatorMeta && mm->_activatorMeta->IsMeta) s += MetaBoardPlayer::Signature(*mm->_activatorMeta);
     std::function<void(const GameObject&)> visit = [&](const GameObject& g) {
         if (!g.activeSelf()) return;
         if (const auto* button = g.GetComponent<Button>()) s += "|" + g.name + (button->IsInteractable() ? "+" : "-");
@@ -268,7 +272,7 @@ void AutoplayBot::Plan() {
     MainManager* mm = MainManager::_instance;
     if (!mm) return Wait(30);
     if (PlanAd() || PlanRating(*mm) || PlanOffer(mm->specialLevelPanelOld) || PlanOffer(mm->specialLevelPanel) ||
-        PlanMap(*mm) || PlanWinPanel(*mm) || PlanFailPanel(*mm) || PlanLevel(*mm))
+        PlanMap(*mm) || PlanWinPanel(*mm) || PlanFailPanel(*mm) || PlanMeta(*mm) || PlanLevel(*mm))
         return;
     Arrive(nullptr);
     Wait(10);  // between screens, or the game has not started yet
@@ -455,6 +459,38 @@ void AutoplayBot::PlanJoin(LineLevel& lines) {
         Drag(LineLevelPlayer::DragPath(join->from->transform()->position(), join->to->transform()->position()));
     }
     Think();
+}
+
+// The unlock announcement leads to the board; on it, every emoji waiting is played out.
+bool AutoplayBot::PlanMeta(MainManager& mm) {
+    ActivatorMeta* activator = mm._activatorMeta;
+    MainGameMetaController* meta = mm.mainGameMetaController;
+    if (!activator || !meta) return false;
+    if (!activator->IsMeta) {
+        if (GameObject* panel = FindShown(meta->panelUnlockedArena ? meta->panelUnlockedArena->gameObject() : nullptr,
+                                          "playButton")) {
+            TapButton(panel);
+            return true;
+        }
+        if (!metaPlayer_.WantsVisit(*meta)) return false;
+        TapButton(meta->button);
+        return true;
+    }
+    if (MetaBoardPlayer::Busy(*activator)) {
+        Wait(10);
+        return true;
+    }
+    if (const auto move = metaPlayer_.Next(*activator, rng_)) {
+        if (move->drag)
+            DragStraight(move->from, move->to);
+        else
+            Tap(move->from);
+        Wait(std::uniform_int_distribution<int>(25, 40)(rng_));  // the piece lands, the merge starts
+        return true;
+    }
+    metaPlayer_.Left(*meta);
+    TapButton(FindShown(activator->canvasMeta, "backButton"));
+    return true;
 }
 
 // Levels that cannot fail get a few wrong moves each, so a run with many mistakes ends.

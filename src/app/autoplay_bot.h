@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/i_level_player.h"
+#include "app/meta_board_player.h"
 #include "platform/core/math.h"
 
 namespace engine {
@@ -88,6 +89,7 @@ private:
     bool PlanMap(MainManager& mm);
     bool PlanWinPanel(MainManager& mm);
     bool PlanFailPanel(MainManager& mm);
+    bool PlanMeta(MainManager& mm);
     bool PlanLevel(MainManager& mm);
     void PlanJoin(LineLevel& lines);
     void PlanMove(ILevelPlayer& player);
@@ -134,6 +136,7 @@ private:
     int choice_ = 0;      // what was decided on arrival (stars to give, …)
     bool wants_ = false;  // take the offer, skip the failed level, …
 
+    MetaBoardPlayer metaPlayer_;
     std::string signature_;
     float progressAt_ = 0;
     int framesSinceSignature_ = 0;

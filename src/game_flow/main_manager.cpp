@@ -355,6 +355,7 @@ void MainManager::WinEffects() {
         status->SetActive(true);
         status->GetComponent<StatusOld>()->AddStatus(10, false);
         StarCount::_instance()->AddStars(_bonusLevelHard ? 20 : 10, false);
+        if (mainGameMetaController) mainGameMetaController->PayLevelWin();
         _bonusLevelHard = false;
         darkPanel->SetActive(true);
         greenWin->SetActive(true);

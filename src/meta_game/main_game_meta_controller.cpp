@@ -45,6 +45,10 @@ void MainGameMetaController::AddEmojiToInventory(int amount) {
     PlayerPrefs::SetInt(_emojiInventory, std::max(0, GetCollectedBallsAmount() + amount));
 }
 
+void MainGameMetaController::PayLevelWin() {
+    if (hasMeta && hasMeta->_setMeta != 0) AddEmojiToInventory(kEmojisPerWin);
+}
+
 int MainGameMetaController::GetCollectedBallsAmount() const {
     return std::max(0, PlayerPrefs::GetInt(_emojiInventory, 0));
 }

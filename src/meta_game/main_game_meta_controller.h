@@ -23,6 +23,7 @@ public:
     ENGINE_COMPONENT(MainGameMetaController)
 
     static constexpr float kHiddenX = 560;
+    static constexpr int kEmojisPerWin = 3;
 
     ObjectRef<GameObject> button;
     ObjectRef<Image> panelUnlockedArena;
@@ -40,6 +41,8 @@ public:
     void DeactivateButton();
     void AddEmojiToInventory(int amount);
     int GetCollectedBallsAmount() const;
+    // A won level's emojis, while the meta branch is open (its own win screen pays them at 5).
+    void PayLevelWin();
     // Unlocks the meta-game after a completed level, once, when its branch is open.
     void CheckMetaActivate();
     bool MetaIsActivate() const { return PlayerPrefs::HasKey(_metaActivate); }

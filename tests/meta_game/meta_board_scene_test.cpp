@@ -1,0 +1,142 @@
+// The merge board in the shipped scene, played through real touches: the unlock, the
+// board's restore, a drag's highlight and shaking, refused and near-miss drops, and the
+// check that no merge is left. SMILE_TEST_SHOTS=DIR keeps pictures of the board.
+#include <gtest/gtest.h>
+
+#include "meta_game/activator_meta.h"
+#include "meta_game/has_meta.h"
+#include "meta_game/main_game_meta_controller.h"
+#include "meta_game/meta_game_manager.h"
+#include "meta_game/single_dragable_object.h"
+#include "meta_game/single_place.h"
+#include "meta_game/spawn_controller.h"
+#include "platform/core/branches.h"
+#include "platform/core/world.h"
+#include "platform/store/player_prefs.h"
+#include "support/shipped_scene.h"
+
+using namespace engine;
+using namespace smile::ZindleMetaGame;
+
+namespace {
+
+class MetaBoardSceneTest : public ShippedScene {
+protected:
+    void Start(int meta) {
+        Branches::Set("meta", meta);
+        BuildScene();
+        publisher->Fire(publisher->onReadyEvent);
+        Run(0.5f);
+    }
+    void Save(int cell, int level) { PlayerPrefs::SetInt("placeSaveplace" + std::to_string(cell), level); }
+    int Saved(int cell) const { return PlayerPrefs::GetInt("placeSaveplace" + std::to_string(cell), 0); }
+    SinglePlace* Cell(int i) const {
+        return world.Find("MetaGame/cells/place" + std::to_string(i))->GetComponent<SinglePlace>();
+    }
+    Vector2 At(int cell) const {
+        const Camera* camera = mm->_activatorMeta->cameraMeta->GetComponent<Camera>();
+        const Vector3 s = camera->WorldToScreenPoint(Cell(cell)->transform()->position());
+        return {s.x, s.y};
+    }
+    void Open() {
+        mm->_activatorMeta->ActivateMeta();
+        Run(1);
+    }
+    // Press on one cell, pass over the others in turn, and stay held over the last.
+    void Hold(std::initializer_list<int> cells) {
+        const int* c = cells.begin();
+        Input::PointerDown(0, At(*c));
+        Frame();
+        for (; c != cells.end(); ++c)
+            for (int i = 0; i < 6; ++i) {
+                Input::PointerMove(0, At(*c));
+                Frame();
+            }
+    }
+    void Release(int cell) {
+        Input::PointerUp(0, At(cell));
+        Run(1.5f);
+    }
+};
+
+}  // namespace
+
+TEST_F(MetaBoardSceneTest, UnlockNeedsTheBranchAndHappensOnce) {
+    Start(0);
+    auto* meta = mm->mainGameMetaController.get();
+    meta->CheckMetaActivate();
+    EXPECT_FALSE(meta->MetaIsActivate()) << "a closed branch unlocks nothing";
+    mm->hasMeta->_setMeta = 1;
+    meta->CheckMetaActivate();
+    Run(2.5f);
+    EXPECT_TRUE(meta->MetaIsActivate());
+    EXPECT_TRUE(meta->button->activeSelf());
+    EXPECT_TRUE(meta->panelUnlockedArena->gameObject()->activeSelf());
+    EXPECT_TRUE(meta->noThanks->interactable) << "the dismiss button comes in after its fade";
+    Shot("meta_unlocked");
+    meta->ClosePanelUnlockedArena();
+    Run(1);
+    meta->CheckMetaActivate();
+    EXPECT_FALSE(meta->panelUnlockedArena->gameObject()->activeSelf()) << "announced once";
+}
+
+TEST_F(MetaBoardSceneTest, TheSavedBoardIsRebuiltAndADragHighlightsItsTarget) {
+    Start(1);
+    const int levels[] = {1, 1, 2, 3, 2, 4, 5, 6, 7, 3, 1};
+    for (int i = 0; i < 11; ++i) Save(i * 2, levels[i]);
+    Save(23, 99);  // beyond the catalogue: left empty, not a crash
+    Open();
+    EXPECT_FALSE(mm->fields->activeSelf());
+    EXPECT_FALSE(mm->canvas->gameObject()->activeSelf());
+    for (int i = 0; i < 11; ++i) {
+        ASSERT_TRUE(Cell(i * 2)->IsBusy()) << i;
+        EXPECT_EQ(Cell(i * 2)->GetCurentObject()->EmojiLevel, levels[i]);
+    }
+    EXPECT_FALSE(Cell(23)->IsBusy());
+    Shot("meta_board");
+
+    Hold({4, 5, 8});  // a level 2 over a free cell, then over the other level 2
+    EXPECT_TRUE(Cell(8)->IsSelected());
+    EXPECT_FALSE(Cell(5)->IsSelected());
+    EXPECT_TRUE(Cell(8)->GetCurentObject()->IsShaking()) << "the merge candidate shakes";
+    EXPECT_EQ(Saved(4), 2) << "a held piece stays saved on its cell until it lands";
+    Shot("meta_drag");
+    Hold({6});  // on to a level 3: the merge target stays in force
+    Release(6);
+    EXPECT_EQ(Saved(4), 0);
+    EXPECT_EQ(Saved(8), 3);
+    EXPECT_EQ(Saved(6), 3);
+
+    Hold({0, 1, 6});  // a level 1 over a free cell, then dropped on a level 3
+    Release(6);
+    EXPECT_EQ(Saved(0), 1) << "dropped on an unequal piece, it goes home";
+    EXPECT_EQ(Saved(1), 0);
+    EXPECT_TRUE(Cell(0)->IsBusy());
+    EXPECT_FALSE(Cell(1)->IsSelected());
+
+    mm->_activatorMeta->DeactivateMeta();
+    Run(0.1f);
+    EXPECT_TRUE(mm->fields->activeSelf());
+    EXPECT_FALSE(Cell(0)->IsBusy()) << "the pieces leave the scene";
+    EXPECT_EQ(Saved(0), 1) << "and stay saved";
+}
+
+TEST_F(MetaBoardSceneTest, MergeLimitOnlyWhenNothingWaitsAndNoPairIsLeft) {
+    Start(1);
+    Save(0, 2);
+    Save(1, 2);
+    Save(2, 1);
+    Open();
+    MetaGameManager* manager = MetaGameManager::Current();
+    int limits = 0;
+    manager->onMergeLimit.Add({this, "limit"}, [&limits] { ++limits; });
+    PlayerPrefs::SetInt("emojiInventory", 3);
+    manager->CheckIfCanMergeFurther();
+    PlayerPrefs::SetInt("emojiInventory", 0);
+    manager->CheckIfCanMergeFurther();
+    EXPECT_EQ(limits, 0) << "emojis waiting, then a pair on the board";
+    Hold({0, 1});
+    Release(1);
+    manager->CheckIfCanMergeFurther();
+    EXPECT_EQ(limits, 1) << "a 3 and a 1 left";
+}

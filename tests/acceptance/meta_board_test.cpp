@@ -2,7 +2,12 @@
 // drag, a refused drop, the trash, and the board after a kill -9.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <map>
+#include <random>
+#include <sstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -100,4 +105,46 @@ TEST_F(MetaBoardTest, SpawnMergeRefuseTrashAndTheBoardSurvivesAKill) {
     EXPECT_EQ(Board(*again), board);
     Open(*again);
     EXPECT_EQ(Pieces(*again), 2) << "rebuilt from the saved cells, none lost or doubled";
+}
+
+// The bot plays the board and is killed at random moments of it: every time, the saved board
+// is sound and the next opening shows exactly the pieces it holds.
+TEST_F(MetaBoardTest, KilledWhileTheBotPlaysTheBoardTheSavedBoardIsWhatOpens) {
+    const auto save = dir_ / "d" / "save.db";
+    SaveFile::SetInts(save, {{"MetaActivate", 1}, {"emojiInventory", 60}});
+    std::mt19937 rng(20261224);
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const auto err = dir_ / ("bot" + std::to_string(round) + ".txt");
+        {
+            SmileProcess bot({"--headless", "--autoplay", "100000", "--branch", "meta=1", "--seed", std::to_string(round),
+                              "--data-dir", (dir_ / "d").string(), "--verbose"},
+                             err.string());
+            auto opened = [&err] {
+                std::ifstream in(err);
+                std::stringstream text;
+                text << in.rdbuf();
+                return text.str().find("meta-game opened") != std::string::npos;
+            };
+            for (int wait = 0; wait < 3000 && !opened(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ASSERT_TRUE(opened()) << "the bot never went to the board";
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(5, 400)(rng)));
+            bot.Kill();
+        }
+        ASSERT_EQ(SaveFile::Check(save), "ok");
+        auto p = Launch("nofill", {"--branch", "meta=1"});
+        const std::vector<int> board = Board(*p);
+        int busy = 0;
+        for (int level : board) {
+            EXPECT_LE(level, 11) << "a level beyond the catalogue";
+            busy += level > 0;
+        }
+        Open(*p);
+        EXPECT_EQ(Pieces(*p), busy) << "a piece lost or doubled on the way from the save to the board";
+        EXPECT_EQ(Board(*p), board) << "opening changed the saved board";
+        PlayedGame::Step(*p, 0.1);
+        p->Command({{"cmd", "quit"}});
+        p->WaitExit();
+        SaveFile::SetInts(save, {{"emojiInventory", 30}});  // new emojis, so the bot goes back
+    }
 }

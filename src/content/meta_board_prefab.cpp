@@ -233,7 +233,9 @@ void BuildUnlockedPanel(GameObject* canvas, MainGameMetaController& meta, Activa
         meta.ClosePanelUnlockedArena();
         activator.ActivateMeta();
     });
-    Button* later = ui::BigButton("noThanks", dim, "", Color(0, 0, 0, 0), {400, 110}, {0, -520});
+    Image* laterBody = ui::Panel("noThanks", dim, {400, 110}, {0, -520}, Color(0, 0, 0, 0), 0.5f, false);
+    auto* later = laterBody->gameObject()->AddComponent<Button>();
+    later->targetGraphic = laterBody;
     meta.noThanks = later;
     meta.noThanksLabel = ui::Label("noThanksLabel", later->gameObject(), "No, thanks", 52, Color::white(), {400, 100});
     later->onClick.Add({&meta, "ClosePanelUnlockedArena"}, [&meta] { meta.ClosePanelUnlockedArena(); });

@@ -74,6 +74,7 @@ void ObjectDump::AddLooks(const GameObject& object, json& out) const {
         json points = json::array();
         for (Vector3 p : line->worldPositions()) points.push_back(ToJson(p));
         out["points"] = std::move(points);
+        if (!line->materialName.empty()) out["material"] = line->materialName;
         if (!out.contains("color")) out["color"] = ToJson(line->startColor);
     }
 }

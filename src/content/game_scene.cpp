@@ -20,6 +20,7 @@
 #include "content/palette.h"
 #include "content/quit_prefab.h"
 #include "content/rating_prefab.h"
+#include "content/shop_prefab.h"
 #include "content/tutor_prefabs.h"
 #include "content/scene.h"
 #include "content/ui_kit.h"
@@ -167,7 +168,7 @@ void BuildCanvas(MainManager& mm) {
     mm.SlTimer->panel = Placeholder(g, "slTimerPanel");
     mm.doubleblackPanel = Placeholder(g, "doubleblackPanel");
     mm.ArrowO = Placeholder(g, "ArrowO");
-    mm.shop = Placeholder(g, "shop");
+    BuildShop(g, mm);
     mm.canvasFinger = BuildCanvasFinger(g)->gameObject();
     // The ad notices cover the game and its panels; only the settings panel is above them.
     BuildNoTouchPlash(g, mm);

@@ -64,6 +64,16 @@ void AddShadow(LineMesh& mesh, Color shadow, Vector2 offsetPixels) {
     mesh.indices = std::move(indices);
 }
 
+// The whole line widened and in the glow's colour, first so it draws under the line.
+void AppendGlow(Scratch& s, Color glow, float widthFactor, int capVertices, int cornerVertices) {
+    s.piece = s.points;
+    for (StrokePoint& p : s.piece) {
+        p.halfWidth *= widthFactor;
+        p.color = {glow.r, glow.g, glow.b, glow.a * p.color.a};
+    }
+    s.mesh.AppendStroke(s.piece, capVertices, cornerVertices);
+}
+
 }  // namespace
 
 void LineRenderer::SetPosition(int index, Vector3 p) {
@@ -108,6 +118,9 @@ std::map<std::string, LineMaterialLook>& Materials() {
     return materials;
 }
 Color WithMaterial(Color own, const LineMaterialLook* look) { return look && own == Color::white() ? look->color : own; }
+Color EndWithMaterial(Color own, const LineMaterialLook* look) {
+    return look && own == Color::white() && look->endColor.a > 0 ? look->endColor : WithMaterial(own, look);
+}
 }  // namespace
 
 void LineRenderer::DefineMaterial(const std::string& name, LineMaterialLook look) { Materials()[name] = look; }
@@ -120,7 +133,7 @@ const LineMaterialLook* LineRenderer::FindMaterial(const std::string& name) {
 void LineRenderer::Draw(RenderDevice& device, const Camera& camera) const {
     if (points_.empty()) return;
     const LineMaterialLook* look = materialName.empty() ? nullptr : FindMaterial(materialName);
-    const Color fromColor = WithMaterial(startColor, look), toColor = WithMaterial(endColor, look);
+    const Color fromColor = WithMaterial(startColor, look), toColor = EndWithMaterial(endColor, look);
     const LinePattern drawnPattern = look ? look->pattern : pattern;
     Scratch& s = Buffers();
     const Camera::View view = camera.view();
@@ -138,7 +151,7 @@ void LineRenderer::Draw(RenderDevice& device, const Camera& camera) const {
     float widest = 0;
     for (std::size_t i = 0; i < s.points.size(); ++i) {
         const float t = total > 0 ? s.distance[i] / total : 0;
-        const float width = widthMultiplier * Lerp(startWidth, endWidth, t) * ppu;
+        const float width = (look ? look->widthScale : 1.f) * widthMultiplier * Lerp(startWidth, endWidth, t) * ppu;
         s.points[i].halfWidth = std::max(width, 1.f) * 0.5f;
         s.points[i].color = Color::Lerp(fromColor, toColor, t);
         widest = std::max(widest, width);
@@ -146,6 +159,7 @@ void LineRenderer::Draw(RenderDevice& device, const Camera& camera) const {
     if (widest <= 0 || (fromColor.a <= 0 && toColor.a <= 0)) return;
 
     s.mesh.Clear();
+    if (look && look->glow.a > 0) AppendGlow(s, look->glow, look->glowWidth, numCapVertices, numCornerVertices);
     const float period = patternLength * ppu;
     if (drawnPattern == LinePattern::Solid || period <= 1) {
         s.mesh.AppendStroke(s.points, numCapVertices, numCornerVertices);

@@ -17,6 +17,12 @@ enum class LinePattern { Solid, Dashed, Dotted };
 struct LineMaterialLook {
     Color color = Color::white();
     LinePattern pattern = LinePattern::Solid;
+    // The colour the line runs to at its end (a gradient); none while its alpha is 0.
+    Color endColor{0, 0, 0, 0};
+    float widthScale = 1;
+    // A wider translucent stroke under the line (a glow); none while its alpha is 0.
+    Color glow{0, 0, 0, 0};
+    float glowWidth = 2.2f;  // times the line's width
 };
 
 class LineRenderer : public ComponentOf<LineRenderer, Renderer> {

@@ -37,6 +37,7 @@
 #include "platform/render/ui/button.h"
 #include "platform/render/ui/text.h"
 #include "platform/time/time.h"
+#include "shop/shop.h"
 
 namespace smile {
 
@@ -271,7 +272,8 @@ std::string AutoplayBot::Summary() const {
 void AutoplayBot::Plan() {
     MainManager* mm = MainManager::_instance;
     if (!mm) return Wait(30);
-    if (PlanAd() || PlanRating(*mm) || PlanOffer(mm->specialLevelPanelOld) || PlanOffer(mm->specialLevelPanel) ||
+    // An open shop covers every panel under it: it is closed first.
+    if (PlanAd() || PlanShop(*mm) || PlanRating(*mm) || PlanOffer(mm->specialLevelPanelOld) || PlanOffer(mm->specialLevelPanel) ||
         PlanMap(*mm) || PlanWinPanel(*mm) || PlanFailPanel(*mm) || PlanMeta(*mm) || PlanLevel(*mm))
         return;
     Arrive(nullptr);
@@ -490,6 +492,26 @@ bool AutoplayBot::PlanMeta(MainManager& mm) {
     }
     metaPlayer_.Left(*meta);
     TapButton(FindShown(activator->canvasMeta, "backButton"));
+    return true;
+}
+
+// Every few wins, between two moves of a level, a look into the shop.
+bool AutoplayBot::PlanShop(MainManager& mm) {
+    GameObject* dimmer = mm.shop;
+    Shop* shop = dimmer ? dimmer->transform()->parent()->gameObject()->GetComponent<Shop>() : nullptr;
+    if (!shop) return false;
+    if (!Shown(dimmer)) {
+        GameObject* button = mm.canvas ? mm.canvas->gameObject()->FindChild("shopButton") : nullptr;
+        if (!shopVisitor_.WantsVisit(tally_.won) || !Shown(mm.curLevelObj) || Shown(mm.darkPanel) || !Tappable(button))
+            return false;
+        TapButton(button);
+        Wait(30);  // the panel grows in
+        return true;
+    }
+    Arrive(dimmer);
+    TapButton(shopVisitor_.Next(*shop, rng_));
+    if (shopVisitor_.Leaving()) shopVisitor_.Left(tally_.won);
+    Wait(45);  // a video asked for, or the shop fading out
     return true;
 }
 

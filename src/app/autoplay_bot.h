@@ -18,6 +18,7 @@
 
 #include "app/i_level_player.h"
 #include "app/meta_board_player.h"
+#include "app/shop_visitor.h"
 #include "platform/core/math.h"
 
 namespace engine {
@@ -90,6 +91,7 @@ private:
     bool PlanWinPanel(MainManager& mm);
     bool PlanFailPanel(MainManager& mm);
     bool PlanMeta(MainManager& mm);
+    bool PlanShop(MainManager& mm);
     bool PlanLevel(MainManager& mm);
     void PlanJoin(LineLevel& lines);
     void PlanMove(ILevelPlayer& player);
@@ -137,6 +139,7 @@ private:
     bool wants_ = false;  // take the offer, skip the failed level, …
 
     MetaBoardPlayer metaPlayer_;
+    ShopVisitor shopVisitor_;
     std::string signature_;
     float progressAt_ = 0;
     int framesSinceSignature_ = 0;

@@ -124,3 +124,43 @@ TEST_F(ShopTest, WheelOffersOnlyItemsNotOwnedWhileThereAreAny) {
     shop->elements.back()->Activate();
     EXPECT_EQ(shop->RandomElementToWheel(), shop->elements.front().get());
 }
+
+TEST_F(ShopTest, ShotsOfEachTabAndALevelDrawnWithBoughtSkins) {
+    PlayerPrefs::SetInt("SAVELEVEL", 1);
+    PlayerPrefs::SetInt("STARS", 120);
+    Launch();
+    Tap(mm->canvas->gameObject()->FindChild("shopButton"));
+    Run(0.6f);
+    ASSERT_TRUE(mm->shop->activeSelf());
+    const char* pages[] = {"shop_pencils", "shop_lines", "shop_backgrounds"};
+    for (int tab = 0; tab < 3; ++tab) {
+        Tap(shop->Panel->gameObject()->FindChild("tab" + std::to_string(tab)));
+        EXPECT_TRUE(shop->panels[static_cast<std::size_t>(tab)]->gameObject()->activeSelf());
+        Shot(pages[tab]);
+    }
+    Item(Element::OfferType::Background, 3)->Selected();  // 50 stars
+    Tap(shop->Panel->gameObject()->FindChild("tab1"));
+    Item(Element::OfferType::Line, 4)->Selected();  // 80 stars: too few left
+    EXPECT_FALSE(Item(Element::OfferType::Line, 4)->IsBuy());
+    Item(Element::OfferType::Line, 5)->Activate();  // as its videos would
+    Item(Element::OfferType::Pencil, 4)->Selected();  // the brush, 60 stars
+    EXPECT_EQ(StarCount::_instance()->stars(), 10);
+    Tap(shop->buttonClose->gameObject());
+    Run(0.6f);
+    EXPECT_FALSE(mm->shop->activeSelf());
+
+    // Half a line, the pencil on its end.
+    const engine::Vector2 from = ScreenOf(SlotOf('f', 0)), to = ScreenOf(SlotOf('s', 0));
+    engine::Input::PointerDown(0, from);
+    Frame();
+    for (int i = 1; i <= 6; ++i) {
+        engine::Input::PointerMove(0, from + (to - from) * (static_cast<float>(i) / 12));
+        Frame();
+    }
+    EXPECT_EQ(mm->pencil->sprite.emoji, "🖌️");
+    EXPECT_TRUE(mm->pencil->gameObject()->activeSelf());
+    EXPECT_EQ(mm->LineMaterial, "lineGlow");
+    Shot("level_shop_skins");
+    engine::Input::PointerUp(0, to);
+    Run(0.1f);
+}

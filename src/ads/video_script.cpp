@@ -126,6 +126,9 @@ int VideoScript::MetaBranch() const { return HasMeta ? HasMeta->SetMeta() : 0; }
 // so it still sees their values from before readiness.
 void VideoScript::OnServicesReady() {
     RevivePanel::SetBranch(ABReviveTest::Control);
+    // The debug switch of the lives branch, from the command line.
+    if (const int lives = Branches::Get("lives", 0); lives != 0 && RevivePanel::Instance())
+        RevivePanel::Instance()->SetTestBranch(lives);
     fonColorsTest = Branches::Get("fonColorsTest", 1);
     mapTest = Branches::Get("mapTest", 2);
     startInterTest = Remote(kLevelStartInterstitials, 0);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "ads/revive_panel.h"
 #include "app/constructor_level_player.h"
 #include "app/drag_level_player.h"
 #include "app/draw_level_player.h"
@@ -12,6 +13,7 @@
 #include "app/line_level_player.h"
 #include "app/memo_level_player.h"
 #include "app/meta_board_player.h"
+#include "app/revive_panel_player.h"
 #include "app/screen_point.h"
 #include "app/set_level_player.h"
 #include "app/sort_level_player.h"
@@ -233,7 +235,7 @@ std::string AutoplayBot::Signature(MainManager* mm) const {
         for (const auto& child : g.children()) visit(*child);
     };
     for (const auto& root : world_.roots()) visit(*root);
-    return s;
+    return s + RevivePanelPlayer::Signature();
 }
 
 void AutoplayBot::Fault(const std::string& what) {
@@ -273,7 +275,7 @@ void AutoplayBot::Plan() {
     MainManager* mm = MainManager::_instance;
     if (!mm) return Wait(30);
     // An open shop covers every panel under it: it is closed first.
-    if (PlanAd() || PlanShop(*mm) || PlanRating(*mm) || PlanOffer(mm->specialLevelPanelOld) || PlanOffer(mm->specialLevelPanel) ||
+    if (PlanAd() || PlanShop(*mm) || PlanRevive() || PlanRating(*mm) || PlanOffer(mm->specialLevelPanelOld) || PlanOffer(mm->specialLevelPanel) ||
         PlanMap(*mm) || PlanWinPanel(*mm) || PlanFailPanel(*mm) || PlanMeta(*mm) || PlanLevel(*mm))
         return;
     Arrive(nullptr);
@@ -396,6 +398,26 @@ bool AutoplayBot::PlanFailPanel(MainManager& mm) {
         ++tally_.restarts;
     } else {
         Wait(5);
+    }
+    return true;
+}
+
+// The lives panels take every touch while they are up.
+bool AutoplayBot::PlanRevive() {
+    RevivePanel* panel = RevivePanelPlayer::Open();
+    if (!panel) return false;
+    if (RevivePanelPlayer::FailPanelUp(*panel) && outcome_ != Outcome::Failed) {
+        Fault("the revive panel is up, but the level's lines were all right");
+        return true;
+    }
+    GameObject* tap = RevivePanelPlayer::NextTap(*panel, rng_);
+    Arrive(panel->gameObject());
+    if (Tappable(tap)) {
+        if (RevivePanelPlayer::FailPanelUp(*panel)) ++tally_.restarts;
+        TapButton(tap);
+        Wait(60);  // the panel closing, or the video
+    } else {
+        Wait(30);  // the next heart is on its way
     }
     return true;
 }

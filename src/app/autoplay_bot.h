@@ -92,6 +92,7 @@ private:
     bool PlanFailPanel(MainManager& mm);
     bool PlanMeta(MainManager& mm);
     bool PlanShop(MainManager& mm);
+    bool PlanRevive();
     bool PlanLevel(MainManager& mm);
     void PlanJoin(LineLevel& lines);
     void PlanMove(ILevelPlayer& player);

@@ -20,6 +20,7 @@
 #include "content/palette.h"
 #include "content/quit_prefab.h"
 #include "content/rating_prefab.h"
+#include "content/revive_prefab.h"
 #include "content/shop_prefab.h"
 #include "content/tutor_prefabs.h"
 #include "content/scene.h"
@@ -165,6 +166,7 @@ void BuildCanvas(MainManager& mm) {
     mm.ratingPanel = BuildRatingPanel(g);
     mm.specialLevelPanel = BuildOfferPanel(g, "specialLevelPanel");
     mm.specialLevelPanelOld = BuildOfferPanel(g, "specialLevelPanelOld");
+    BuildRevivePanel(g);
     mm.SlTimer->panel = Placeholder(g, "slTimerPanel");
     mm.doubleblackPanel = Placeholder(g, "doubleblackPanel");
     mm.ArrowO = Placeholder(g, "ArrowO");

@@ -10,6 +10,7 @@
 #include "app/drag_level_player.h"
 #include "app/draw_level_player.h"
 #include "app/free_join_player.h"
+#include "app/grab_minigame_player.h"
 #include "app/line_level_player.h"
 #include "app/memo_level_player.h"
 #include "app/meta_board_player.h"
@@ -55,7 +56,7 @@ constexpr float kAdSeconds = 6;
 constexpr float kLevelSeconds = 600;
 constexpr int kDragStepsPerLeg = 4;
 constexpr double kTakeOfferChance = 0.3, kPlayBonusChance = 0.5, kSkipFailedChance = 0.5;
-constexpr double kSkipInLevelChance = 0.25;
+constexpr double kSkipInLevelChance = 0.25, kGrabChance = 0.3;
 
 bool Shown(const GameObject* g) { return g && g->activeInHierarchy(); }
 
@@ -112,7 +113,7 @@ std::string Fixed(double v, int decimals) {
 }  // namespace
 
 AutoplayBot::AutoplayBot(World& world, Options options)
-    : world_(world), options_(options), rng_(options.seed), wallStart_(std::chrono::steady_clock::now()) {
+    : world_(world), options_(options), rng_(options.seed), grabRng_(options.seed), wallStart_(std::chrono::steady_clock::now()) {
     Log::Info("autoplay: " + std::to_string(options_.levels) + " levels, mistakes " + Fixed(options_.mistakes, 2) +
               ", seed " + std::to_string(options_.seed));
 }
@@ -174,6 +175,7 @@ void AutoplayBot::StartedLevel(const GameObject& level) {
     outcome_ = Outcome::None;
     skipTried_ = hintTried_ = false;
     wrongMoves_ = 0;
+    wantsGrab_ = std::bernoulli_distribution(kGrabChance)(grabRng_);
     Log::Info("autoplay: level " + std::to_string(levelsStarted_) + " started: " + level.path());
 }
 
@@ -276,10 +278,29 @@ void AutoplayBot::Plan() {
     if (!mm) return Wait(30);
     // An open shop covers every panel under it: it is closed first.
     if (PlanAd() || PlanShop(*mm) || PlanRevive() || PlanRating(*mm) || PlanOffer(mm->specialLevelPanelOld) || PlanOffer(mm->specialLevelPanel) ||
-        PlanMap(*mm) || PlanWinPanel(*mm) || PlanFailPanel(*mm) || PlanMeta(*mm) || PlanLevel(*mm))
+        PlanMap(*mm) || PlanWinPanel(*mm) || PlanFailPanel(*mm) || PlanMeta(*mm) || PlanGrab(*mm) || PlanLevel(*mm))
         return;
     Arrive(nullptr);
     Wait(10);  // between screens, or the game has not started yet
+}
+
+// The daily minigame, when its button shows and the bot feels like it on this level. Its
+// choices draw on their own generator, so the rest of a seed's run plays as it did. Only from
+// a simple level: the game deals that one again afterwards, so the stored progress the tests
+// reckon from the bot's log stays as they reckon it.
+bool AutoplayBot::PlanGrab(const MainManager& mm) {
+    constexpr int kAfterButtonFrames = 30, kBetweenTapsFrames = 8;
+    if (GameObject* button = GrabMinigamePlayer::Button(world_, wantsGrab_ && mm.levelType == 1)) {
+        wantsGrab_ = false;
+        const auto at = ScreenPoint::Of(*button);
+        if (at) Tap(*at);
+        Wait(kAfterButtonFrames);
+        return true;
+    }
+    if (!GrabMinigamePlayer::Playing()) return false;
+    if (const auto at = GrabMinigamePlayer::Emoji(grabRng_)) Tap(*at);
+    Wait(kBetweenTapsFrames);
+    return true;
 }
 
 bool AutoplayBot::Arrive(const GameObject* screen) {

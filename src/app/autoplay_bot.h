@@ -93,6 +93,7 @@ private:
     bool PlanMeta(MainManager& mm);
     bool PlanShop(MainManager& mm);
     bool PlanRevive();
+    bool PlanGrab(const MainManager& mm);
     bool PlanLevel(MainManager& mm);
     void PlanJoin(LineLevel& lines);
     void PlanMove(ILevelPlayer& player);
@@ -115,6 +116,7 @@ private:
     engine::World& world_;
     Options options_;
     std::mt19937 rng_;
+    std::mt19937 grabRng_;  // the daily minigame's choices
     std::chrono::steady_clock::time_point wallStart_;
     Tally tally_;
     bool done_ = false;
@@ -138,6 +140,7 @@ private:
     int step_ = 0;        // progress through the current screen's taps
     int choice_ = 0;      // what was decided on arrival (stars to give, …)
     bool wants_ = false;  // take the offer, skip the failed level, …
+    bool wantsGrab_ = false;  // open the daily minigame during this level
 
     MetaBoardPlayer metaPlayer_;
     ShopVisitor shopVisitor_;

@@ -10,6 +10,7 @@
 #include "content/decor_prefabs.h"
 #include "content/drag_field_prefab.h"
 #include "content/field_sets.h"
+#include "content/grab_minigame_prefab.h"
 #include "content/hud_prefab.h"
 #include "content/level_objects.h"
 #include "content/map_prefab.h"
@@ -167,6 +168,7 @@ void BuildCanvas(MainManager& mm) {
     mm.specialLevelPanel = BuildOfferPanel(g, "specialLevelPanel");
     mm.specialLevelPanelOld = BuildOfferPanel(g, "specialLevelPanelOld");
     BuildRevivePanel(g);
+    BuildGrabMinigame(g, mm);
     mm.SlTimer->panel = Placeholder(g, "slTimerPanel");
     mm.doubleblackPanel = Placeholder(g, "doubleblackPanel");
     mm.ArrowO = Placeholder(g, "ArrowO");

@@ -266,7 +266,8 @@ protected:
         GameObject* rating = mm->ratingPanel.get();
         return {
             {"level", {mm->levelLabel.get(), mm->progressBar.get(), canvas->FindChild("starPanel"),
-                       canvas->FindChild("settingsButton"), mm->hintButton.get(), mm->skipButton.get()}},
+                       canvas->FindChild("settingsButton"), canvas->FindChild("grabButton"), mm->hintButton.get(),
+                       mm->skipButton.get()}},
             {"win offer", {mm->status.get(), mm->greenWin.get(), mm->adNextButton.get(), mm->noThanksAd.get()}, true},
             {"win next", {mm->status.get(), mm->greenWin.get(), mm->nextButton.get()}, true},
             {"bonus win offer", {mm->status.get(), mm->greenWin.get(), mm->adNextButton2.get(), mm->noThanksAd.get()}, true},
@@ -280,6 +281,8 @@ protected:
             {"old bonus offer", {mm->specialLevelPanelOld->gameObject()}},
             {"no internet", {mm->noInternetConnectionPanel.get()}},
             {"quit", {canvas->FindChild("quitPanel")}},
+            {"grab start", {canvas->FindChild("grabSettings")}},
+            {"grab result", {canvas->FindChild("grabCloseSettings")}},
         };
     }
     // In screen pixels, bottom-left origin, of any UI object, shown or not.

@@ -1,0 +1,54 @@
+#include "levels_other/grab_settings_script.h"
+
+#include "ads/video_script.h"
+#include "levels_other/bonus_level_time.h"
+
+namespace smile {
+
+bool GrabSettingsScript::CostsVideo() {
+    const BonusLevelTime* game = BonusLevelTime::_instance;
+    return BonusLevelTime::Mode() == 2 || (game && game->cntToday > 0);
+}
+
+GameObject* GrabSettingsScript::VideoIcon() const {
+    if (!button || button->childCount() == 0) return nullptr;
+    GameObject* holder = button->GetChild(0);
+    return holder->childCount() > 0 ? holder->GetChild(0) : nullptr;
+}
+
+void GrabSettingsScript::OnEnable() {
+    if (black) black->SetActive(true);
+    if (GameObject* icon = VideoIcon()) icon->SetActive(CostsVideo());
+    if (button) button->SetActive(true);
+}
+
+void GrabSettingsScript::LetsGoClick() {
+    VideoScript* ad = VideoScript::_instance;
+    if (ad) ad->lastInterstitial = ad->lastInterstitialTouch = VideoScript::GetTimestamp();
+    if (!CostsVideo()) {
+        if (BonusLevelTime::_instance) BonusLevelTime::_instance->GrubMiniGameActive();
+    } else if (ad) {
+        ad->revardType = 7;
+        ad->ShowRewarded();
+    }
+    Close();
+}
+
+void GrabSettingsScript::Close() {
+    gameObject()->SetActive(false);
+    if (black) black->SetActive(false);
+    if (button) button->SetActive(false);
+}
+
+void GrabSettingsScript::ActiveButton(float duration) {
+    Invoke("ActiveButton", duration, [this] {
+        if (button) button->SetActive(true);
+    });
+}
+
+void GrabSettingsScript::RemapReferences(const CloneMap& m) {
+    m.Remap(black);
+    m.Remap(button);
+}
+
+}  // namespace smile

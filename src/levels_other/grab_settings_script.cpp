@@ -40,12 +40,6 @@ void GrabSettingsScript::Close() {
     if (button) button->SetActive(false);
 }
 
-void GrabSettingsScript::ActiveButton(float duration) {
-    Invoke("ActiveButton", duration, [this] {
-        if (button) button->SetActive(true);
-    });
-}
-
 void GrabSettingsScript::RemapReferences(const CloneMap& m) {
     m.Remap(black);
     m.Remap(button);

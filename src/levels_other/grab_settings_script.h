@@ -18,8 +18,6 @@ public:
     void OnEnable() override;
     void LetsGoClick();
     void Close();
-    // Shows the start button after `duration` seconds.
-    void ActiveButton(float duration);
     // Whether the next start asks for a video.
     static bool CostsVideo();
 

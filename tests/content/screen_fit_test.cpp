@@ -267,7 +267,9 @@ protected:
         return {
             {"level", {mm->levelLabel.get(), mm->progressBar.get(), canvas->FindChild("starPanel"),
                        canvas->FindChild("settingsButton"), canvas->FindChild("grabButton"), mm->hintButton.get(),
-                       mm->skipButton.get()}},
+                       mm->skipButton.get(), canvas->FindChild("heartsSmallPanel")}},
+            {"revive", {Revive("backGround"), Revive("failPanel")}},
+            {"hearts", {Revive("backGround"), Revive("heartsPanel")}},
             {"win offer", {mm->status.get(), mm->greenWin.get(), mm->adNextButton.get(), mm->noThanksAd.get()}, true},
             {"win next", {mm->status.get(), mm->greenWin.get(), mm->nextButton.get()}, true},
             {"bonus win offer", {mm->status.get(), mm->greenWin.get(), mm->adNextButton2.get(), mm->noThanksAd.get()}, true},
@@ -285,6 +287,7 @@ protected:
             {"grab result", {canvas->FindChild("grabCloseSettings")}},
         };
     }
+    GameObject* Revive(const std::string& path) const { return mm->canvas->gameObject()->Find("revivePanel/" + path); }
     // In screen pixels, bottom-left origin, of any UI object, shown or not.
     static Box BoxOf(const GameObject& g) {
         Vector3 c[4];
@@ -319,6 +322,14 @@ protected:
         for (smile::SpecialLevel* offer : {mm->specialLevelPanel.get(), mm->specialLevelPanelOld.get()})
             offer->SwitchButton(true);
         for (GameObject* g : p.parts) g->SetActive(shown);
+        // The lives panels as a player with too few stars and two hearts sees them; their
+        // holder hides itself while lives are off.
+        mm->canvas->gameObject()->FindChild("revivePanel")->SetActive(true);
+        Revive("failPanel/freeRestartButton")->SetActive(false);
+        Revive("heartsPanel/fullHeartsObject")->SetActive(false);
+        Revive("heartsPanel/notFullHeartsObject/buyButton/adText")->SetActive(false);
+        Revive("heartsPanel/notFullHeartsObject/buyButton/costText/cost")->GetComponent<Text>()->text = "150";
+        Revive("heartsPanel/notFullHeartsObject/timer")->GetComponent<Text>()->text = "14:59";
         // The longest texts they show.
         mm->levelLabel->GetComponent<Text>()->text = "BONUS LEVEL";
         mm->status->FindChild("title")->GetComponent<Text>()->text = "Fantastic";

@@ -23,10 +23,10 @@ HeartsTimer* AddTimer(Text* text) {
     return timer;
 }
 
-// Under the settings button: the hearts held and the time to the next one; a tap opens the
+// Under the progress bar, between the side buttons: the hearts held and the time to the next one; a tap opens the
 // hearts panel.
 void BuildSmallPanel(GameObject* canvas, RevivePanel& rp) {
-    Image* pill = ui::Panel("heartsSmallPanel", canvas, {250, 90}, {155 - ui::kColumnHalfWidth, -270}, palette::plate,
+    Image* pill = ui::Panel("heartsSmallPanel", canvas, {250, 90}, {0, -355}, palette::plate,
                             0.5f, true, kTop);
     GameObject* p = pill->gameObject();
     GameObject* star = canvas->FindChild("starPanel");

@@ -133,7 +133,8 @@ protected:
         GameObject* canvas = mm->canvas->gameObject();
         std::vector<Shape> shapes;
         for (const GameObject* g : {mm->levelLabel.get(), canvas->FindChild("starPanel"), canvas->FindChild("settingsButton"),
-                                    mm->hintButton.get(), mm->skipButton.get(), mm->progressBar.get()})
+                                    mm->hintButton.get(), mm->skipButton.get(), mm->progressBar.get(),
+                                    canvas->FindChild("heartsSmallPanel")})
             AddShapes(*g, shapes);
         return shapes;
     }
@@ -266,7 +267,7 @@ protected:
         GameObject* rating = mm->ratingPanel.get();
         return {
             {"level", {mm->levelLabel.get(), mm->progressBar.get(), canvas->FindChild("starPanel"),
-                       canvas->FindChild("settingsButton"), canvas->FindChild("grabButton"), mm->hintButton.get(),
+                       canvas->FindChild("settingsButton"), canvas->FindChild("grabButton"), canvas->FindChild("shopButton"), mm->hintButton.get(),
                        mm->skipButton.get(), canvas->FindChild("heartsSmallPanel")}},
             {"revive", {Revive("backGround"), Revive("failPanel")}},
             {"hearts", {Revive("backGround"), Revive("heartsPanel")}},

@@ -8,6 +8,7 @@
 #include "ads/revive_panel.h"
 #include "app/constructor_level_player.h"
 #include "app/drag_level_player.h"
+#include "app/encircle_player.h"
 #include "app/draw_level_player.h"
 #include "app/free_join_player.h"
 #include "app/grab_minigame_player.h"
@@ -24,6 +25,7 @@
 #include "game_flow/tap_star.h"
 #include "levels_line/free_join_level.h"
 #include "levels_line/level_manager.h"
+#include "levels_line/level_manager_painting_encircle.h"
 #include "levels_other/bonus_level_manager1.h"
 #include "levels_other/bonus_level_manager2.h"
 #include "levels_other/constructor_level_manager.h"
@@ -484,6 +486,15 @@ bool AutoplayBot::PlanLevel(MainManager& mm) {
 
 void AutoplayBot::PlanJoin(LineLevel& lines) {
     const bool mistake = attempt_ <= kAttemptsWithMistakes && Chance(options_.mistakes);
+    if (const auto* encircle = dynamic_cast<LevelManagerPaintingEncircle*>(&lines)) {
+        // It cannot fail either: a few wrong loops at most.
+        const bool wrong = mistake && wrongMoves_ < kWrongMovesPerLevel;
+        const auto loop = EncirclePlayer::NextLoop(*encircle, wrong, rng_);
+        if (!loop) return Wait(10);
+        if (wrong) ++wrongMoves_;
+        Drag(*loop);
+        return Think();
+    }
     if (auto* free = dynamic_cast<FreeJoinLevel*>(&lines)) {
         const auto join = FreeJoinPlayer::NextJoin(*free, mistake, rng_);
         if (!join) return Wait(10);

@@ -124,6 +124,25 @@ void BuildPaintingSet(GameObject* fieldsParent) {
     set->SetActive(false);
 }
 
+// The encircle level: three rows in two columns, where the tutorial loops run, and the
+// centre between them where a caught pair shows what it makes.
+void BuildEncircleSet(GameObject* fieldsParent) {
+    constexpr float kScale = 0.85f, kColumnX = 1.85f;
+    constexpr float kRowY[] = {0.7f, -1.15f, -3.35f};
+    GameObject* set = GameObject::Create("Set_Painting_Encircle", fieldsParent);
+    set->transform()->SetLocalScale({kScale, kScale, 1});
+    for (int row = 0; row < 3; ++row) {
+        BuildSlot(set, 'f', row, {-kColumnX / kScale, kRowY[row] / kScale});
+        BuildSlot(set, 's', row, {kColumnX / kScale, kRowY[row] / kScale});
+    }
+    set->SetActive(false);
+    GameObject* centre = GameObject::Create("Point_Painting_Encircle", fieldsParent);
+    centre->transform()->SetLocalPosition({0, kRowY[1], 0});
+    GameObject* image = GameObject::Create("image", centre);
+    AddSprite(image, Sprite{}, Color::white(), 2);
+    image->SetActive(false);
+}
+
 }  // namespace
 
 void BuildFieldSets(GameObject* fieldsParent) {
@@ -133,6 +152,7 @@ void BuildFieldSets(GameObject* fieldsParent) {
     BuildCircleSet(fieldsParent, "Set_Circle6_6", 6, 2.75f, 0.72f);
     BuildCircleBoard(fieldsParent);
     BuildPaintingSet(fieldsParent);
+    BuildEncircleSet(fieldsParent);
 }
 
 }  // namespace smile

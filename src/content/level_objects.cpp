@@ -9,6 +9,7 @@
 #include "levels_line/level_manager.h"
 #include "levels_line/level_manager_circle.h"
 #include "levels_line/level_manager_painting.h"
+#include "levels_line/level_manager_painting_encircle.h"
 #include "platform/core/game_object.h"
 #include "platform/render/sprite.h"
 
@@ -25,11 +26,12 @@ std::vector<Sprite> Emojis(const std::vector<std::vector<std::string>>& columns,
     return sprites;
 }
 
-// The circle and painting levels share the scene's walking finger.
+// The circle, painting and encircle levels share the scene's walking finger.
 FreeJoinLevel* AddFreeJoinLevel(GameObject* level, const LevelContent& content) {
     FreeJoinLevel* manager = nullptr;
     if (content.type == "LevelManagerCircle") manager = level->AddComponent<LevelManagerCircle>();
     if (content.type == "LevelManagerPainting") manager = level->AddComponent<LevelManagerPainting>();
+    if (content.type == "LevelManagerPaintingEncircle") manager = level->AddComponent<LevelManagerPaintingEncircle>();
     if (!manager) return nullptr;
     const GameObject* root = level->parent()->parent();
     if (GameObject* finger = root ? root->FindChild("fingerLine") : nullptr)

@@ -11,6 +11,8 @@ const std::vector<LineLevelKind>& Kinds() {
         {"LevelManager", {2, 3}, {3, 4, 5}, true},
         {"LevelManagerCircle", {2}, {3, 6}, false},
         {"LevelManagerPainting", {2}, {6}, false},
+        // The third column: what each pair makes together, shown when it is caught.
+        {"LevelManagerPaintingEncircle", {3}, {3}, false},
     };
     return kinds;
 }

@@ -471,6 +471,11 @@ void LineLevel::HasMissTake() {
 
 void LineLevel::UpdateHelpButtons() {
     MainManager* mm = MainManager::_instance;
+    if (!HasHelp()) {
+        SetActive(mm->hintButton, false);
+        SetActive(mm->skipButton, false);
+        return;
+    }
     const VideoScript* ad = VideoScript::_instance;
     const bool videoReady = ad && ad->isRevardedAvailable;
     const bool tutorialRuns = tutorOn || (tutor3On && !TutorLinesGone());

@@ -145,6 +145,8 @@ protected:
     virtual void TouchesWithoutLine() { HandleTouches(); }
     // Hint and skip buttons, and the running hint; before the level's own work each frame.
     void UpdateHelpButtons();
+    // False for a level type that offers neither the hint nor the skip.
+    virtual bool HasHelp() const { return true; }
     // Presses and releases away from a running rubber band: select, tap-join, slide off.
     void HandleTouches();
     // A rubber band released away from any partner goes; false when there was none to drop.

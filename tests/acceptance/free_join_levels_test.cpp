@@ -14,13 +14,7 @@ protected:
     std::unique_ptr<SmileProcess> LaunchWith(const json& first, const json& second) {
         content_["levels"][0] = first;
         content_["levels"][1] = second;
-        const auto dir = dir_ / "content";
-        std::filesystem::create_directories(dir);
-        std::ofstream(dir / "levels.json", std::ios::binary) << content_.dump(1);
-        for (const auto& entry : std::filesystem::directory_iterator(SMILE_DATA_DIR))
-            if (entry.is_directory())
-                std::filesystem::copy(entry.path(), dir / entry.path().filename(), std::filesystem::copy_options::recursive);
-        return Launch("instant", {"--content-dir", dir.string(), "--remote-config",
+        return Launch("instant", {"--content-dir", WriteContent(content_), "--remote-config",
                                   std::string(SMILE_DATA_DIR) + "/remote_config.json"});
     }
     // Draws from the emoji of column `fromColumn`, row `from`, to that of `toColumn`, row `to`.

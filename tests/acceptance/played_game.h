@@ -4,6 +4,7 @@
 // with `drag`. On a failure the game's log and the program's stderr are printed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -42,6 +43,17 @@ protected:
         auto p = std::make_unique<SmileProcess>(args, (dir_ / "stderr.txt").string());
         Step(*p, 1);  // the publisher reports ready, the first level deals, the ads load
         return p;
+    }
+    // Writes `content` as the levels of a content folder holding everything else as shipped
+    // (pictures), for --content-dir.
+    std::string WriteContent(const json& content) const {
+        const auto dir = dir_ / "content";
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "levels.json", std::ios::binary) << content.dump(1);
+        for (const auto& entry : std::filesystem::directory_iterator(SMILE_DATA_DIR))
+            if (entry.is_directory())
+                std::filesystem::copy(entry.path(), dir / entry.path().filename(), std::filesystem::copy_options::recursive);
+        return dir.string();
     }
     std::string Log() const {
         std::ifstream in(dir_ / "d" / "game.log");

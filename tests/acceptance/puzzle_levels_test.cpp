@@ -14,14 +14,7 @@ protected:
     std::unique_ptr<SmileProcess> LaunchWith(const json& level) {
         json content = content_;
         content["levels"][0] = level;
-        const auto dir = dir_ / "content";
-        std::filesystem::create_directories(dir);
-        std::ofstream(dir / "levels.json", std::ios::binary) << content.dump(1);
-        // Everything else the content reads (pictures) as shipped.
-        for (const auto& entry : std::filesystem::directory_iterator(SMILE_DATA_DIR))
-            if (entry.is_directory())
-                std::filesystem::copy(entry.path(), dir / entry.path().filename(), std::filesystem::copy_options::recursive);
-        return Launch("nofill", {"--content-dir", dir.string(), "--remote-config",
+        return Launch("nofill", {"--content-dir", WriteContent(content), "--remote-config",
                                  std::string(SMILE_DATA_DIR) + "/remote_config.json"});
     }
     static void DragTo(SmileProcess& p, const std::string& from, const std::string& to) {

@@ -13,6 +13,7 @@
 #include "levels_line/level_manager.h"
 #include "levels_line/level_manager_circle.h"
 #include "levels_line/level_manager_painting.h"
+#include "levels_line/level_manager_painting_encircle.h"
 #include "levels_other/special_level.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
@@ -197,20 +198,24 @@ TEST_F(ScreenFitScreenshots, LargestLevelFitsEveryWindowShape) {
     }
 }
 
-// The circle and painting layouts, with their tutorials learnt so the hint and skip show too.
+// The circle, painting and encircle layouts, with their tutorials learnt so the hint and skip
+// show too where the level has them.
 TEST_F(ScreenFitScreenshots, CircleAndPaintingFieldsFitEveryWindowShape) {
     PlayerPrefs::SetInt(smile::kTutorCircle3, 1);
     PlayerPrefs::SetInt(smile::kTutorCircle6, 1);
     PlayerPrefs::SetInt(smile::kTutorPainting, 1);
+    PlayerPrefs::SetInt(smile::kTutorPaintingEncircle, 1);
     const auto lists = smile::ContentLoader::LoadLevels(SMILE_DATA_DIR "/levels.json", [](const std::string&) { return true; });
     const auto& levels = lists.at("levels");
     const struct {
         const char* type;
         std::size_t pairs;
         const char* field;
-    } layouts[] = {{"LevelManagerCircle", 3, "Set_Circle3_3"},
-                   {"LevelManagerCircle", 6, "Set_Circle6_6"},
-                   {"LevelManagerPainting", 6, "Set_Painting"}};
+        bool help;  // shows the hint and skip buttons
+    } layouts[] = {{"LevelManagerCircle", 3, "Set_Circle3_3", true},
+                   {"LevelManagerCircle", 6, "Set_Circle6_6", true},
+                   {"LevelManagerPainting", 6, "Set_Painting", true},
+                   {"LevelManagerPaintingEncircle", 3, "Set_Painting_Encircle", false}};
     bool first = true;
     for (const auto& layout : layouts) {
         SCOPED_TRACE(layout.field);
@@ -232,8 +237,8 @@ TEST_F(ScreenFitScreenshots, CircleAndPaintingFieldsFitEveryWindowShape) {
         ASSERT_EQ(level->currentField->name, layout.field);
         level->skipOn = true;
         Run(0.1f);
-        ASSERT_TRUE(mm->hintButton->activeSelf());
-        ASSERT_TRUE(mm->skipButton->activeSelf());
+        ASSERT_EQ(mm->hintButton->activeSelf(), layout.help);
+        ASSERT_EQ(mm->skipButton->activeSelf(), layout.help);
         for (const Size s : {Size{540, 960}, Size{720, 1280}, Size{600, 800}, Size{1280, 720}, Size{1080, 2340}}) {
             SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
             ResizeTo(s.w, s.h);

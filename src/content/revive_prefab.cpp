@@ -23,8 +23,8 @@ HeartsTimer* AddTimer(Text* text) {
     return timer;
 }
 
-// Under the progress bar, between the side buttons: the hearts held and the time to the next one; a tap opens the
-// hearts panel.
+// Under the progress bar, between the side buttons: the hearts held and the time to the
+// next one. Not a button: it sits where the bonus games' pieces are touched.
 void BuildSmallPanel(GameObject* canvas, RevivePanel& rp) {
     Image* pill = ui::Panel("heartsSmallPanel", canvas, {250, 90}, {0, -355}, palette::plate,
                             0.5f, true, kTop);
@@ -36,8 +36,6 @@ void BuildSmallPanel(GameObject* canvas, RevivePanel& rp) {
     count->bold = true;
     rp.heartCount = count;
     rp.timer = AddTimer(ui::OneLine(ui::Label("timer", p, "", 40, palette::softInk, {130, 80}, {52, 0})));
-    auto* button = p->AddComponent<Button>();
-    OnClick(button, &rp, "OpenHeartsPanel", [&rp] { rp.OpenHeartsPanel(); });
     rp.smallPanel = p;
     p->SetActive(false);
 }

@@ -9,6 +9,7 @@
 #include "platform/core/statics.h"
 #include "platform/store/player_prefs.h"
 #include "platform/time/wall_clock.h"
+#include "platform/core/join_text.h"
 
 namespace smile {
 
@@ -181,7 +182,7 @@ void RevivePanel::ShowHeartsPanelElements(bool full) {
         const bool canPay = Stars() >= cost;
         SetActive(costText, canPay);
         SetActive(adText, !canPay);
-        SetText(plusHeartsCount, canPay ? "+" + std::to_string(kMaxHearts - hearts) : "+1");
+        SetText(plusHeartsCount, canPay ? JoinText("+", std::to_string(kMaxHearts - hearts)) : "+1");
     }
     UpdateHearts();
 }

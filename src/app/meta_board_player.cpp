@@ -14,6 +14,7 @@
 #include "meta_game/ui_controller.h"
 #include "platform/core/log.h"
 #include "platform/render/ui/button.h"
+#include "platform/core/join_text.h"
 
 namespace smile {
 
@@ -87,7 +88,7 @@ std::optional<ILevelPlayer::Move> MetaBoardPlayer::Next(const ActivatorMeta& act
 std::string MetaBoardPlayer::Signature(const ActivatorMeta& activator) {
     std::string s = " meta";
     if (const SpawnController* spawn = activator.spawnController.get()) {
-        s += " " + std::to_string(spawn->GetCollectedEmojiAmount());
+        s += JoinText(" ", std::to_string(spawn->GetCollectedEmojiAmount()));
         for (const auto& cell : spawn->AllPlaces())
             s += cell && cell->IsBusy() && cell->GetCurentObject() ? std::to_string(cell->GetCurentObject()->EmojiLevel) : ".";
     }

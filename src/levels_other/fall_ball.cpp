@@ -17,6 +17,7 @@
 #include "platform/render/ui/text.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween.h"
+#include "platform/core/join_text.h"
 
 namespace smile {
 
@@ -76,7 +77,7 @@ void FallBall::SendStars() const {
     GameObject* g = GameObject::Create("plusStars", parent);
     g->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {200, 100}, {}, true);
     auto* label = g->AddComponent<Text>();
-    label->text = "+" + std::to_string(kStarsPerTap);
+    label->text = JoinText("+", std::to_string(kStarsPerTap));
     label->fontSize = look ? look->fontSize : label->fontSize;
     label->color = kStarsColor;
     label->raycastTarget = false;

@@ -4,6 +4,7 @@
 
 #include "game_flow/main_manager.h"
 #include "levels_other/bonus_level_time.h"
+#include "platform/core/join_text.h"
 
 namespace smile {
 
@@ -11,7 +12,7 @@ void GrabCloseSettingsScript::OnEnable() {
     if (black) black->SetActive(true);
     if (button) button->SetActive(true);
     const BonusLevelTime* game = BonusLevelTime::_instance;
-    if (textCollected) textCollected->SetText("+" + std::to_string(game ? game->collectedCount : 0));
+    if (textCollected) textCollected->SetText(JoinText("+", std::to_string(game ? game->collectedCount : 0)));
 }
 
 void GrabCloseSettingsScript::CollectClick() {

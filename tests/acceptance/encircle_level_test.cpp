@@ -25,7 +25,7 @@ protected:
     static void Encircle(SmileProcess& p, const std::string& a, const std::string& b) {
         const auto [ax, ay] = ScreenOf(p, a);
         const auto [bx, by] = ScreenOf(p, b);
-        const auto [rx, ry] = ScreenOf(p, a[0] == 'f' ? "s" + a.substr(1) : "f" + a.substr(1));
+        const auto [rx, ry] = ScreenOf(p, std::string(1, a[0] == 'f' ? 's' : 'f').append(a, 1));
         // Slots of one row stand 3.7 world units apart; the loop keeps 0.35 from the line.
         const double radius = 0.35 / 3.7 * std::hypot(rx - ax, ry - ay);
         const double heading = std::atan2(by - ay, bx - ax);

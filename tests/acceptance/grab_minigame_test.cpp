@@ -72,7 +72,7 @@ protected:
         ASSERT_EQ(tapped, taps);
         Step(p, 7.5);
         ASSERT_TRUE(Active(p, kResult));
-        EXPECT_EQ(Text(p, std::string(kResult) + "/panel/textCollected"), "+" + std::to_string(2 * taps));
+        EXPECT_EQ(Text(p, std::string(kResult) + "/panel/textCollected"), std::string("+").append(std::to_string(2 * taps)));
         EXPECT_EQ(Pref(p, "STARS"), stars + 2 * taps) << "every burst emoji's stars reached the wallet and the save";
         EXPECT_NE(Get(p, std::string(kFallField) + "/emoji0")["ok"], true) << "the emojis still falling are gone";
         Tap(p, std::string(kResult) + "/panel/button");

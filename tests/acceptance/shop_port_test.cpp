@@ -11,6 +11,7 @@ namespace {
 class ShopPortTest : public PlayedGame {
 protected:
     static constexpr const char* kShop = "Canvas/shopRoot/shop";
+    static constexpr const char* kShopClose = "Canvas/shopRoot/shop/closeButton";
     static std::string ItemOf(const std::string& page, int number) {
         return std::string(kShop) + "/Panel/" + page + "/item" + std::to_string(number);
     }
@@ -19,7 +20,7 @@ protected:
         Step(p, 0.6);
     }
     static void CloseShop(SmileProcess& p) {
-        Tap(p, std::string(kShop) + "/closeButton");
+        Tap(p, kShopClose);
         Step(p, 0.6);
     }
     // The material of every line drawn on the level.

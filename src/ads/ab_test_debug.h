@@ -19,11 +19,6 @@ public:
     void ActivatorPanel(bool isActivator);
     // Starts the game over: every saved key goes, then the branch is saved.
     void SwitchABTest(int num);
-
-    void RemapReferences(const CloneMap& m) override {
-        m.Remap(panel);
-        m.Remap(text);
-    }
 };
 
 }  // namespace smile

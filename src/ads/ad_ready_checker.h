@@ -21,12 +21,6 @@ public:
     void OnEnable() override;
     void AdReady();
     void RewardedVideoAdAvailable(const AdInfo& adInfo);
-
-    void RemapReferences(const CloneMap& m) override {
-        m.Remap(adNotReadyObject);
-        m.Remap(adReadyObject);
-        m.Remap(adButton);
-    }
 };
 
 }  // namespace smile

@@ -11,6 +11,4 @@ void BurstOnShow::OnEnable() {
     });
 }
 
-void BurstOnShow::RemapReferences(const CloneMap& m) { m.Remap(pool); }
-
 }  // namespace smile

@@ -17,7 +17,6 @@ public:
     float delay = 0.35f;
 
     void OnEnable() override;
-    void RemapReferences(const CloneMap& m) override;
 };
 
 }  // namespace smile

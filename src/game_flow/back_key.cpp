@@ -63,12 +63,4 @@ void BackKey::Stay() {
     if (quitPanel) quitPanel->SetActive(false);
 }
 
-void BackKey::RemapReferences(const CloneMap& m) {
-    m.Remap(quitPanel);
-    m.Remap(settings);
-    m.Remap(thanks);
-    m.Remap(rating);
-    m.Remap(shop);
-}
-
 }  // namespace smile

@@ -22,7 +22,6 @@ public:
     ObjectRef<GameObject> shop;
 
     void Update() override;
-    void RemapReferences(const CloneMap& m) override;
 
     void Quit();
     void Stay();

@@ -30,10 +30,4 @@ void FailScreen::DeactivateFailScreen() {
     statusPanel->DOScale(Vector3::zero(), 0.3f);
 }
 
-void FailScreen::RemapReferences(const CloneMap& m) {
-    m.Remap(background);
-    m.Remap(status);
-    m.Remap(statusPanel);
-}
-
 }  // namespace smile

@@ -21,8 +21,6 @@ public:
 
     void ActivateFailScreen();
     void DeactivateFailScreen();
-
-    void RemapReferences(const CloneMap& m) override;
 };
 
 }  // namespace smile

@@ -23,10 +23,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    void RemapReferences(const CloneMap& map) override {
-        for (auto& light : lights) map.Remap(light);
-    }
-
 private:
     Coroutine Light();
     void AllOff();

@@ -33,6 +33,4 @@ void LevelProgress::Update() {
     f->SetFillAmount(std::abs(target - now) < 0.002f ? target : now + (target - now) * step);
 }
 
-void LevelProgress::RemapReferences(const CloneMap& m) { m.Remap(fill); }
-
 }  // namespace smile

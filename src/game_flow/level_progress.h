@@ -21,7 +21,6 @@ public:
 
     void OnEnable() override;
     void Update() override;
-    void RemapReferences(const CloneMap& m) override;
 
     // Lines placed over lines in a full answer, 0 to 1, for the level in play.
     static float Share();

@@ -86,10 +86,4 @@ Coroutine MapScript::Reveal(int f) {
     if (e < kEmojiStops.size()) Pop(emojis->GetChild(static_cast<int>(e)), 1.3f);
 }
 
-void MapScript::RemapReferences(const CloneMap& map) {
-    map.Remap(nextButton);
-    map.Remap(emojis);
-    map.Remap(emojiStar);
-}
-
 }  // namespace smile

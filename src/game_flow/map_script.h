@@ -35,7 +35,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void RemapReferences(const CloneMap& map) override;
 
 private:
     Coroutine Reveal(int fullNumber);

@@ -33,10 +33,4 @@ void PoolStarsUI::CheckStars(StarUI* star) {
     }
 }
 
-void PoolStarsUI::RemapReferences(const CloneMap& m) {
-    m.Remap(_template);
-    m.Remap(point);
-    m.Remap(movePoint);
-}
-
 }  // namespace smile

@@ -37,8 +37,6 @@ public:
     void Awake() override;
     void CreateParticle();
 
-    void RemapReferences(const CloneMap& m) override;
-
     std::optional<PoolMono<StarUI>> _pool;
     std::vector<ObjectRef<StarUI>> _stars;
     int _amoundFinish = 0;

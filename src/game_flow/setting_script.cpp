@@ -44,11 +44,4 @@ void SettingScript::CloseSettings() {
     black->SetActive(false);
 }
 
-void SettingScript::RemapReferences(const CloneMap& map) {
-    map.Remap(currentImageVibro);
-    map.Remap(currentImageSound);
-    map.Remap(black);
-    map.Remap(dataSettingsButton);
-}
-
 }  // namespace smile

@@ -29,8 +29,6 @@ public:
     void DataSettingsClickHandler();
     void CloseSettings();
 
-    void RemapReferences(const CloneMap& map) override;
-
 private:
     void ShowVibro(bool on);
     void ShowSound(bool on);

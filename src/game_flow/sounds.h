@@ -31,8 +31,6 @@ public:
     void PlayWin();
     void PlayFail();
 
-    void RemapReferences(const CloneMap& map) override { map.Remap(sc); }
-
 private:
     bool Audible() const;
     // Plays clips[next] and moves `next` on round the list.

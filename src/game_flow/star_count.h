@@ -40,7 +40,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void RemapReferences(const CloneMap& m) override { m.Remap(text); }
 };
 
 }  // namespace smile

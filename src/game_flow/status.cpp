@@ -43,15 +43,4 @@ void Status::ShowStatus() {
     _curFillIndFail->SetFillAmount(p / 100.f);
 }
 
-void Status::RemapReferences(const CloneMap& m) {
-    m.Remap(_curImageStatus);
-    m.Remap(_curImageStatusFail);
-    m.Remap(_curTextStatus);
-    m.Remap(_curTextStatusFail);
-    m.Remap(_curPerStatus);
-    m.Remap(_curPerStatusFail);
-    m.Remap(_curFillInd);
-    m.Remap(_curFillIndFail);
-}
-
 }  // namespace smile

@@ -33,8 +33,6 @@ public:
     void AddStatus(int addProcents);
     void ShowStatus();
 
-    void RemapReferences(const CloneMap& m) override;
-
 private:
     void Show(int title, int percent);
 };

@@ -82,11 +82,4 @@ void StatusOld::NewStatus() {
     PlayerPrefs::SetInt(kPerCurStatus, 0);
 }
 
-void StatusOld::RemapReferences(const CloneMap& m) {
-    m.Remap(_curImageStatus);
-    m.Remap(_curTextStatus);
-    m.Remap(_curPerStatus);
-    m.Remap(_curFillInd);
-}
-
 }  // namespace smile

@@ -35,7 +35,6 @@ public:
     void NewStatus();
 
     void Update() override;
-    void RemapReferences(const CloneMap& m) override;
 
 private:
     void ShowTitle(int title);

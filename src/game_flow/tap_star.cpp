@@ -44,10 +44,4 @@ void TapStar::Close() {
     gameObject()->SetActive(false);
 }
 
-void TapStar::RemapReferences(const CloneMap& map) {
-    map.Remap(RateButton);
-    for (auto& s : stars) map.Remap(s);
-    map.Remap(thanksYou);
-}
-
 }  // namespace smile

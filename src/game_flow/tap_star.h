@@ -25,7 +25,6 @@ public:
     void Tap(int idx);
     void RateMe();
     void Close();
-    void RemapReferences(const CloneMap& map) override;
 
 private:
     void SetRateInteractable(bool on);

@@ -19,8 +19,6 @@ public:
         if (panel) panel->SetActive(false);
         IsTime = false;
     }
-
-    void RemapReferences(const CloneMap& m) override { m.Remap(panel); }
 };
 
 }  // namespace smile

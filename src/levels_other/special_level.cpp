@@ -114,16 +114,4 @@ void SpecialLevel::Clicked() {
     MainManager::_instance->TakeBonusLevel();
 }
 
-void SpecialLevel::RemapReferences(const CloneMap& m) {
-    m.Remap(background);
-    m.Remap(panel);
-    m.Remap(buttonPlay);
-    m.Remap(buttonNoThanks);
-    for (auto& p : LevelPanels) m.Remap(p);
-    m.Remap(button);
-    m.Remap(videoScript);
-    m.Remap(panelLoading);
-    m.Remap(dackgroundButton);
-}
-
 }  // namespace smile

@@ -43,7 +43,6 @@ public:
     void EnableButtons();
 
     bool isReward() const { return _isReward; }
-    void RemapReferences(const CloneMap& m) override;
 
 private:
     bool RewardedAvailable() const;

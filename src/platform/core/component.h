@@ -11,7 +11,6 @@ namespace engine {
 
 class GameObject;
 class Transform;
-class CloneMap;
 
 class Component : public Object {
 public:
@@ -31,9 +30,8 @@ public:
     bool isActiveAndEnabled() const;
 
     // A deep copy of this component's values for Instantiate; the copy is not attached yet.
+    // Its ObjectRefs into the copied hierarchy are pointed at the copy afterwards (CloneMap).
     virtual std::unique_ptr<Component> Clone() const = 0;
-    // After a whole hierarchy was copied: point references into the original at the copy.
-    virtual void RemapReferences(const CloneMap&) {}
     // Type name for dumps and tools.
     virtual const char* TypeName() const = 0;
 

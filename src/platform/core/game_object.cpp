@@ -143,16 +143,17 @@ std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject& original, Cl
 }
 
 GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent) {
-    CloneMap map;
-    auto copy = CloneTree(original, map);
+    std::unique_ptr<GameObject> copy;
+    {
+        CloneMap map(original);
+        copy = CloneTree(original, map);
+        map.RemapCollected();
+    }
     copy->name = original.name + "(Clone)";
     GameObject* raw = copy.get();
     {
         World::BuildScope scope(parent ? *parent->world_ : *original.world_);
         (parent ? *parent->world_ : *original.world_).Adopt(std::move(copy), parent);
-        // References inside the copied hierarchy now point at the copy.
-        std::vector<Component*> all = raw->GetComponentsInChildren<Component>(true);
-        for (Component* c : all) c->RemapReferences(map);
         raw->transform_->SetLocalPosition(original.transform_->localPosition());
     }
     return raw;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/clone_map.h"
 #include "platform/core/component.h"
 #include "platform/core/object_ref.h"
 #include "platform/core/transform.h"
@@ -85,6 +86,8 @@ public:
 
     // Deep copy of the hierarchy with its components, named "<name>(Clone)", keeping
     // the original's active state. Awake/OnEnable of an active copy run during the call.
+    // Every ObjectRef of the copy that named an object of the original names its copy; event
+    // handlers go along only when they belong to an object of the original (bound to its copy).
     static GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
     template <class T>
     static T* Instantiate(const T& componentOnOriginal, GameObject* parent = nullptr);
@@ -108,7 +111,7 @@ private:
         for (auto& child : children_) child->CollectInChildren(out, includeInactive);
     }
     std::unique_ptr<GameObject> Detach();
-    static std::unique_ptr<GameObject> CloneTree(const GameObject& original, class CloneMap& map);
+    static std::unique_ptr<GameObject> CloneTree(const GameObject& original, CloneMap& map);
 
     Transform* transform_ = nullptr;
     GameObject* parent_ = nullptr;
@@ -117,23 +120,6 @@ private:
     bool destroying_ = false;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
-};
-
-// Pairs of (original → copy) handles made by one Instantiate.
-class CloneMap {
-public:
-    void Add(const Object& original, const Object& copy) { pairs_.push_back({original.handle(), copy.handle()}); }
-    template <class T>
-    void Remap(ObjectRef<T>& ref) const {
-        for (auto& [from, to] : pairs_)
-            if (ref.handle() == from) {
-                ref = ObjectRef<T>(static_cast<T*>(Object::Resolve(to)));
-                return;
-            }
-    }
-
-private:
-    std::vector<std::pair<ObjectHandle, ObjectHandle>> pairs_;
 };
 
 template <class T>

@@ -4,18 +4,30 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "platform/core/clone_map.h"
 #include "platform/core/object.h"
 
 namespace engine {
 
+// While Instantiate copies a hierarchy every ObjectRef made is known to its CloneMap, which
+// then points it at the copy of what it names.
 template <class T>
 class ObjectRef {
 public:
-    ObjectRef() = default;
-    ObjectRef(std::nullptr_t) {}
-    ObjectRef(T* object) : handle_(object ? object->handle() : ObjectHandle{}) {}
+    ObjectRef() { Collect(); }
+    ObjectRef(std::nullptr_t) { Collect(); }
+    ObjectRef(T* object) : handle_(object ? object->handle() : ObjectHandle{}) { Collect(); }
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
-    ObjectRef(const ObjectRef<U>& other) : handle_(other.handle()) {}
+    ObjectRef(const ObjectRef<U>& other) : handle_(other.handle()) {
+        Collect();
+    }
+    ObjectRef(const ObjectRef& other) : handle_(other.handle_) { Collect(); }
+    ObjectRef(ObjectRef&& other) noexcept : handle_(other.handle_) { Collect(); }
+    ObjectRef& operator=(const ObjectRef&) = default;
+    ObjectRef& operator=(ObjectRef&&) noexcept = default;
+    ~ObjectRef() {
+        if (CloneMap* map = CloneMap::collecting()) map->Forget(handle_);
+    }
 
     // Null when the object is gone. The handle was made from a T, so the downcast is exact.
     T* get() const { return static_cast<T*>(Object::Resolve(handle_)); }
@@ -34,6 +46,9 @@ public:
     void reset() { handle_ = {}; }
 
 private:
+    void Collect() {
+        if (CloneMap* map = CloneMap::collecting()) map->Collect(handle_);
+    }
     ObjectHandle handle_;
 };
 

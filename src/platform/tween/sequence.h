@@ -23,6 +23,13 @@ public:
     Sequence& PrependInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& InsertCallback(float atTime, std::function<void()> callback);
+    // Bound to `owner`: skipped once the owner is destroyed.
+    Sequence& AppendCallback(const Object* owner, std::function<void()> callback) {
+        return AppendCallback(TweenNode::BoundTo(owner, std::move(callback)));
+    }
+    Sequence& InsertCallback(float atTime, const Object* owner, std::function<void()> callback) {
+        return InsertCallback(atTime, TweenNode::BoundTo(owner, std::move(callback)));
+    }
 
     // A sequence nests in another as a tween.
     operator Tween() const { return Tween(id()); }

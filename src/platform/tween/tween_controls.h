@@ -45,6 +45,12 @@ public:
     Derived& OnKill(Callback fn) { return Set([&](TweenNode& n) { n.onKill = std::move(fn); }); }
     // Once, when the delay is over and the start value has been read.
     Derived& OnStart(Callback fn) { return Set([&](TweenNode& n) { n.onStart = std::move(fn); }); }
+    // The same, bound to `owner`: never called once the owner is destroyed, so the callback
+    // may use it even when the tween's target outlives it.
+    Derived& OnComplete(const Object* owner, Callback fn) { return OnComplete(TweenNode::BoundTo(owner, std::move(fn))); }
+    Derived& OnUpdate(const Object* owner, Callback fn) { return OnUpdate(TweenNode::BoundTo(owner, std::move(fn))); }
+    Derived& OnKill(const Object* owner, Callback fn) { return OnKill(TweenNode::BoundTo(owner, std::move(fn))); }
+    Derived& OnStart(const Object* owner, Callback fn) { return OnStart(TweenNode::BoundTo(owner, std::move(fn))); }
     // True: advance by real (unscaled) frame time, ignoring Time's timeScale.
     Derived& SetUpdate(bool unscaledTime) { return Set([&](TweenNode& n) { n.unscaledTime = unscaledTime; }); }
     // True: the end value is an offset from the start value (on a sequence: for every

@@ -87,7 +87,7 @@ void TweenManager::Insert(Id sequence, float at, Id child) {
     c->parent = s;
     at = std::max(at, 0.f);
     s->items.push_back({at, c, {}, false});
-    s->lastInsertAt = at;
+    s->lastInsertAt = at + c->delay;  // a tween joined to a delayed one starts with it, after the delay
     s->duration = std::max(s->duration, s->items.back().End());
     dirty_ = true;
 }

@@ -64,6 +64,15 @@ public:
     // `backward` says the controlling sequence is moving back towards this node's start.
     void SeekTo(float position, bool backward = false);
 
+    // A callback that does nothing once `owner` is gone, for callbacks that use their owner
+    // while the tween's target outlives it.
+    static Callback BoundTo(const Object* owner, Callback callback) {
+        if (!owner || !callback) return callback;
+        return [h = owner->handle(), fn = std::move(callback)] {
+            if (Object::Resolve(h)) fn();
+        };
+    }
+
     // Runs a callback from a copy, so the callback may replace itself.
     static void Fire(const Callback& callback) {
         if (!callback) return;

@@ -142,3 +142,33 @@ TEST_F(SequenceTest, DestroyedChildTargetIsSkipped) {
     EXPECT_EQ(p.x, 1);
     EXPECT_FALSE(s.IsActive());
 }
+
+TEST_F(SequenceTest, JoinStartsAtTheDelayedStartOfTheLastAdded) {
+    Sequence s = DOTween::Sequence();
+    s.Append(Axis(&Vector3::x, 1, 1).SetDelay(0.5f)).Join(Axis(&Vector3::y, 1, 0.5f));
+    Run(0.5f);
+    EXPECT_EQ(p, (Vector3{0, 0, 0}));
+    Run(0.25f);
+    EXPECT_EQ(p, (Vector3{0.25f, 0.5f, 0}));
+    EXPECT_EQ(s.Duration(), 1.5f);
+}
+
+TEST_F(SequenceTest, CallbacksBoundToADestroyedOwnerNeverRun) {
+    GameObject* listener = GameObject::Create("listener");
+    Axis(&Vector3::x, 1, 0.5f)
+        .SetDelay(0.25f)
+        .OnStart(listener, Note("start"))
+        .OnUpdate(listener, Note("update"))
+        .OnComplete(listener, Note("complete"))
+        .OnKill(listener, Note("kill"));
+    DOTween::Sequence(owner)
+        .AppendInterval(0.5f)
+        .AppendCallback(listener, Note("appended"))
+        .InsertCallback(0.75f, listener, Note("inserted"))
+        .AppendCallback(Note("unbound"));
+    GameObject::Destroy(listener);
+    world.Step(0);
+    Run(1);
+    EXPECT_EQ(p.x, 1);  // the tween's target lives on, so the tween does too
+    EXPECT_EQ(log, (std::vector<std::string>{"unbound"}));
+}

@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 using TweenTest = TweenFixture;
-using Log = std::vector<std::string>;
+using Trace = std::vector<std::string>;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ TEST_F(TweenTest, StartValueIsReadWhenTheDelayEnds) {
 }
 
 TEST_F(TweenTest, CompletionRunsAfterTheFinalValueThenKills) {
-    Log log;
+    Trace log;
     Tween t = FloatTo(1, 0.5f);
     t.OnUpdate([&] { log.push_back("update " + std::to_string(value)); })
         .OnComplete([&] {
@@ -48,7 +48,7 @@ TEST_F(TweenTest, CompletionRunsAfterTheFinalValueThenKills) {
     Run(0.25f);
     log.clear();
     Run(0.25f);
-    EXPECT_EQ(log, (Log{"update 1.000000", "complete 1.000000 done", "kill"}));
+    EXPECT_EQ(log, (Trace{"update 1.000000", "complete 1.000000 done", "kill"}));
     EXPECT_FALSE(t.IsActive());
     Run(1);
     EXPECT_EQ(log.size(), 3u);
@@ -58,10 +58,10 @@ TEST_F(TweenTest, KillFreezesOrCompletes) {
     struct Case {
         bool complete;
         float value;
-        Log calls;
+        Trace calls;
     };
     for (const Case& c : {Case{false, 0.5f, {"kill"}}, Case{true, 1, {"complete", "kill"}}}) {
-        Log log;
+        Trace log;
         value = 0;
         Tween t = FloatTo(1, 1).SetEase(Ease::Linear);
         t.OnComplete([&] { log.push_back("complete"); }).OnKill([&] { log.push_back("kill"); });

@@ -25,8 +25,6 @@ void Button::OnPointerClick(PointerEventData&) { Click(); }
 
 void Button::OnDisable() { SetPressed(false); }
 
-void Button::RemapReferences(const CloneMap& map) { map.Remap(targetGraphic); }
-
 Graphic* Button::target() const {
     if (Graphic* g = targetGraphic.get()) return g;
     return gameObject()->GetComponent<Graphic>();

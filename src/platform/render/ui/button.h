@@ -30,7 +30,6 @@ public:
     void OnPointerUp(PointerEventData& e) override;
     void OnPointerClick(PointerEventData& e) override;
     void OnDisable() override;
-    void RemapReferences(const CloneMap& map) override;
 
 private:
     Graphic* target() const;

@@ -33,11 +33,6 @@ void Slider::OnPointerDown(PointerEventData& e) { SetFromPointer(e); }
 
 void Slider::OnDrag(PointerEventData& e) { SetFromPointer(e); }
 
-void Slider::RemapReferences(const CloneMap& map) {
-    map.Remap(fillRect);
-    map.Remap(handleRect);
-}
-
 void Slider::SetFromPointer(const PointerEventData& e) {
     if (!interactable || !isActiveAndEnabled() || !CanvasGroup::InteractableAt(*gameObject())) return;
     // The value runs along the area the fill (or handle) moves in.

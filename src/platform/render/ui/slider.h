@@ -30,7 +30,6 @@ public:
     void OnDrag(PointerEventData& e) override;
     // Keeps the fill in step with the value (ranges and rects may change after SetValue).
     void LateUpdate() override;
-    void RemapReferences(const CloneMap& map) override;
 
 private:
     void SetFromPointer(const PointerEventData& e);

@@ -1,5 +1,6 @@
 #include "platform/core/behaviour.h"
 
+#include "platform/core/log.h"
 #include "platform/core/world.h"
 
 namespace engine {
@@ -20,6 +21,11 @@ bool Behaviour::IsInvoking(const std::string& method) const {
 bool Behaviour::IsInvoking() const { return World::Current().scheduler().IsInvokingAny(*this); }
 
 Scheduler::CoroutineId Behaviour::StartCoroutine(Coroutine routine) {
+    if (!gameObject() || !gameObject()->activeInHierarchy()) {
+        Log::Warn("Coroutine couldn't be started because the game object '" + name() +
+                  "' is inactive; activate it first or start the routine from its OnEnable");
+        return 0;
+    }
     return World::Current().scheduler().StartCoroutine(*this, std::move(routine));
 }
 void Behaviour::StopCoroutine(Scheduler::CoroutineId id) { World::Current().scheduler().StopCoroutine(id); }

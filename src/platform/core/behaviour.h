@@ -20,7 +20,8 @@ public:
     bool IsInvoking(const std::string& method) const;
     bool IsInvoking() const;
 
-    // Starts a routine; it stops when this object is deactivated or destroyed.
+    // Starts a routine; it stops when this object is deactivated or destroyed. On an inactive
+    // object it does not start (a warning says so) and the id is 0.
     Scheduler::CoroutineId StartCoroutine(Coroutine routine);
     void StopCoroutine(Scheduler::CoroutineId id);
     void StopAllCoroutines();

@@ -35,6 +35,16 @@ void Execute(GameObject* g, Call call) {
     for (I* h : handlers) call(*h);
 }
 
+// The nearest control at or above `g` that can be selected, if it is interactable.
+GameObject* SelectableAt(GameObject* g) {
+    GameObject* holder = HandlerOf<ISelectable>(g);
+    if (!holder) return nullptr;
+    for (const auto& c : holder->components())
+        if (auto* s = dynamic_cast<const ISelectable*>(c.get()); s && c->isActiveAndEnabled() && s->IsInteractable())
+            return holder;
+    return nullptr;
+}
+
 void CollectHits(const GameObject& g, Vector2 canvasPoint, std::vector<GameObject*>& out) {
     if (!g.activeSelf() || g.isDestroying() || !CanvasGroup::BlocksRaycastsOn(g)) return;
     for (const Graphic* graphic : g.GetComponents<Graphic>()) {
@@ -125,7 +135,7 @@ void EventSystem::Press(GameObject* hit) {
     if (!target) target = HandlerOf<IPointerClickHandler>(hit);
     pressed_ = target;
     dragged_ = HandlerOf<IDragHandler>(hit);
-    selected_ = target;  // a press on nothing (or on a plain graphic) clears the selection
+    selected_ = SelectableAt(hit);  // a press on anything else clears the selection
     Sync();
     Execute<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
 }

@@ -25,6 +25,8 @@ struct IPointerClickHandler { virtual ~IPointerClickHandler() = default; virtual
 struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void OnBeginDrag(PointerEventData&) = 0; };
 struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData&) = 0; };
 struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData&) = 0; };
+// A control that can become the selected object: only while interactable.
+struct ISelectable { virtual ~ISelectable() = default; virtual bool IsInteractable() const = 0; };
 struct IDropHandler { virtual ~IDropHandler() = default; virtual void OnDrop(PointerEventData&) = 0; };
 
 }  // namespace engine

@@ -77,6 +77,7 @@ bool Scheduler::IsInvokingAny(const Component& owner) const {
 }
 
 void Scheduler::RunDueInvokes() {
+    if (Time::timeScale() <= 0) return;  // frozen time: not even a zero delay is over
     const double now = Time::time();
     // Due calls in time order, then in the order they were asked for.
     std::vector<InvokeEntry*> due;

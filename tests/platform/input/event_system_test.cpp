@@ -6,6 +6,7 @@
 
 #include "platform/render/ui/button.h"
 #include "platform/render/ui/canvas_group.h"
+#include "platform/render/ui/slider.h"
 #include "platform/ui/ui_fixture.h"
 
 using namespace engine;
@@ -200,4 +201,36 @@ TEST_F(EventSystemTest, SelectionStaysUntilAPressElsewhere) {
     Tap({-300, 0});
     Tap({0, -800});  // empty space
     EXPECT_EQ(events->currentSelectedGameObject(), nullptr);
+}
+
+TEST_F(EventSystemTest, OnlyInteractableControlsBecomeSelected) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject*)> make;
+        bool selected;
+    };
+    const Case cases[] = {
+        {"button", [](GameObject* g) { g->AddComponent<Button>(); }, true},
+        {"button switched off", [](GameObject* g) { g->AddComponent<Button>()->interactable = false; }, false},
+        {"button in a group switched off",
+         [](GameObject* g) {
+             g->AddComponent<Button>();
+             g->AddComponent<CanvasGroup>()->interactable = false;
+         },
+         false},
+        {"plain pointer-down handler", [](GameObject* g) { g->AddComponent<Pressable>(); }, false},
+        {"slider that takes drags", [](GameObject* g) { g->AddComponent<Slider>()->interactable = true; }, true},
+        {"progress bar", [](GameObject* g) { g->AddComponent<Slider>(); }, false},
+    };
+    GameObject* first = Box("first", {-300, -500});
+    first->AddComponent<Button>();
+    for (const Case& c : cases) {
+        Tap({-300, -500});
+        GameObject* g = Box(c.what, {300, 0});
+        c.make(g);
+        Tap({300, 0});
+        EXPECT_EQ(events->currentSelectedGameObject(), c.selected ? g : nullptr) << c.what;
+        GameObject::Destroy(g);
+        Frame();
+    }
 }

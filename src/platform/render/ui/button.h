@@ -13,7 +13,8 @@ class Graphic;
 class Button : public ComponentOf<Button, Behaviour>,
                public IPointerDownHandler,
                public IPointerUpHandler,
-               public IPointerClickHandler {
+               public IPointerClickHandler,
+               public ISelectable {
 public:
     ENGINE_COMPONENT(Button)
 
@@ -22,7 +23,7 @@ public:
     // The graphic that shows the pressed state; the object's own graphic when unset.
     ObjectRef<Graphic> targetGraphic;
 
-    bool IsInteractable() const;  // own flag and the canvas groups above
+    bool IsInteractable() const override;  // own flag and the canvas groups above
     // For tools and tests: what a click does, without the pointer.
     void Click();
 

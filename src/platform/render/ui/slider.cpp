@@ -33,8 +33,10 @@ void Slider::OnPointerDown(PointerEventData& e) { SetFromPointer(e); }
 
 void Slider::OnDrag(PointerEventData& e) { SetFromPointer(e); }
 
+bool Slider::IsInteractable() const { return interactable && CanvasGroup::InteractableAt(*gameObject()); }
+
 void Slider::SetFromPointer(const PointerEventData& e) {
-    if (!interactable || !isActiveAndEnabled() || !CanvasGroup::InteractableAt(*gameObject())) return;
+    if (!isActiveAndEnabled() || !IsInteractable()) return;
     // The value runs along the area the fill (or handle) moves in.
     RectTransform* area = gameObject()->GetComponent<RectTransform>();
     for (RectTransform* part : {fillRect.get(), handleRect.get()})

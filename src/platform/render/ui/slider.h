@@ -11,7 +11,10 @@ class RectTransform;
 // A horizontal value bar: `fillRect` is stretched from the left to the value (its x
 // anchors become 0..normalizedValue) and `handleRect` sits at the value; dragging sets the
 // value when interactable. Most sliders in the game are progress bars, hence the default.
-class Slider : public ComponentOf<Slider, Behaviour>, public IPointerDownHandler, public IDragHandler {
+class Slider : public ComponentOf<Slider, Behaviour>,
+               public IPointerDownHandler,
+               public IDragHandler,
+               public ISelectable {
 public:
     ENGINE_COMPONENT(Slider)
 
@@ -25,6 +28,7 @@ public:
     // Clamped to [minValue, maxValue]; onValueChanged runs only when the value changes.
     void SetValue(float v);
     float normalizedValue() const;
+    bool IsInteractable() const override;  // own flag and the canvas groups above
 
     void OnPointerDown(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;

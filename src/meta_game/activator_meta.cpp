@@ -46,17 +46,4 @@ void ActivatorMeta::DeactivateMeta() {
     Log::Info("meta-game closed");
 }
 
-void ActivatorMeta::RemapReferences(const CloneMap& m) {
-    m.Remap(fields);
-    m.Remap(canvasGame);
-    m.Remap(canvasMeta);
-    m.Remap(cameraMeta);
-    m.Remap(spawnController);
-    m.Remap(metaGameManager);
-    m.Remap(levelUpController);
-    m.Remap(uiController);
-    m.Remap(dragController);
-    m.Remap(mergeController);
-}
-
 }  // namespace smile

@@ -37,8 +37,6 @@ public:
     void ActivateMeta();
     void DeactivateMeta();
 
-    void RemapReferences(const CloneMap& m) override;
-
 private:
     void Show(ObjectRef<GameObject>& object, bool state);
 };

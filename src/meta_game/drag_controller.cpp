@@ -102,9 +102,4 @@ void DragController::DropHeld() {
     GameObject::Destroy(piece->gameObject());
 }
 
-void DragController::RemapReferences(const CloneMap& m) {
-    m.Remap(DragCamera);
-    m.Remap(_selectedCharater);
-}
-
 }  // namespace smile::ZindleMetaGame

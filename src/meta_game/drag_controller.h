@@ -27,8 +27,6 @@ public:
     // The board is closing: a held piece goes back to its cell's saved state.
     void DropHeld();
 
-    void RemapReferences(const CloneMap& m) override;
-
 private:
     void TryPickUp();
     void DragHeld();

@@ -22,6 +22,4 @@ void HasMeta::ABStart() {
         mainGameMetaController->DeactivateButton();
 }
 
-void HasMeta::RemapReferences(const CloneMap& m) { m.Remap(mainGameMetaController); }
-
 }  // namespace smile

@@ -24,8 +24,6 @@ public:
     // At readiness, before the game start. The remote value is asked for but the meta-game
     // stays closed; only a QA branch opens it.
     void ABStart();
-
-    void RemapReferences(const CloneMap& m) override;
 };
 
 }  // namespace smile

@@ -96,15 +96,4 @@ void MainGameMetaController::ClosePanelUnlockedArena() {
     if (noThanksLabel) DOFade(*noThanksLabel, 0, 0.4f);
 }
 
-void MainGameMetaController::RemapReferences(const CloneMap& m) {
-    m.Remap(button);
-    m.Remap(panelUnlockedArena);
-    m.Remap(panel);
-    m.Remap(flash);
-    m.Remap(noThanks);
-    m.Remap(noThanksLabel);
-    m.Remap(pointButtonMeta);
-    m.Remap(hasMeta);
-}
-
 }  // namespace smile

@@ -49,8 +49,6 @@ public:
     void OpenPanelUnlockedArena();
     void ClosePanelUnlockedArena();
 
-    void RemapReferences(const CloneMap& m) override;
-
 private:
     void SetButtonX(float x);
 };

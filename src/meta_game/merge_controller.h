@@ -37,8 +37,6 @@ public:
 
     static int MergedCount(int level);
 
-    void RemapReferences(const CloneMap& m) override { m.Remap(audioSource); }
-
 private:
     void FinishEntry(SingleDragableObject* result);
 

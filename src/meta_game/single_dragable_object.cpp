@@ -288,16 +288,4 @@ void SingleDragableObject::MakeDustParticles() {
     if (!_isPickedUp) PlayChild(*gameObject(), "dust");
 }
 
-void SingleDragableObject::RemapReferences(const CloneMap& m) {
-    m.Remap(ShadowTransform);
-    m.Remap(_rigTransform);
-    m.Remap(_glow);
-    m.Remap(_sitingPlace);
-    m.Remap(_selectedPlace);
-    m.Remap(_tempSelectedPlace);
-    m.Remap(_tempTrashcan);
-    m.Remap(_garbageCan);
-    m.Remap(_selectedGarbageCan);
-}
-
 }  // namespace smile::ZindleMetaGame

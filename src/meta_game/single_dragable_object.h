@@ -83,8 +83,6 @@ public:
     void MakePuffParticles();
     void MakeDustParticles();
 
-    void RemapReferences(const CloneMap& m) override;
-
 private:
     template <class T>
     T* ProbeDown(float above, float length) const;

@@ -34,10 +34,4 @@ void SingleGarbageCan::MakeDisposeParticle() {
     if (_disposeParticle) _disposeParticle->Play();
 }
 
-void SingleGarbageCan::RemapReferences(const CloneMap& m) {
-    m.Remap(_objectPlaceTransform);
-    m.Remap(lid);
-    m.Remap(_disposeParticle);
-}
-
 }  // namespace smile::ZindleMetaGame

@@ -25,8 +25,6 @@ public:
     bool IsOpen() const { return _isOpen; }
     Transform* GetPlaceTransform() const { return _objectPlaceTransform.get(); }
 
-    void RemapReferences(const CloneMap& m) override;
-
 private:
     bool _isOpen = false;
 };

@@ -125,12 +125,4 @@ Coroutine SinglePlace::KeyAnim() {
     _isAnimKey = false;
 }
 
-void SinglePlace::RemapReferences(const CloneMap& m) {
-    m.Remap(BallPlace);
-    m.Remap(keyObj);
-    m.Remap(highlight);
-    m.Remap(_spawnController);
-    m.Remap(_currentObject);
-}
-
 }  // namespace smile::ZindleMetaGame

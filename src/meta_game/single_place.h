@@ -54,8 +54,6 @@ public:
     int GetSavedEmojiLevel() const;
     int GetSavedObjectType() const;
 
-    void RemapReferences(const CloneMap& m) override;
-
 private:
     Coroutine KeyAnim();
 

@@ -159,12 +159,4 @@ std::vector<SinglePlace*> SpawnController::GetFreePlacesList(int amount) const {
     return out;
 }
 
-void SpawnController::RemapReferences(const CloneMap& m) {
-    m.Remap(ParentTransform);
-    m.Remap(boardRoot);
-    for (Catalogue* c : {&EmojiOptions, &SecondEmojiOptions, &ThirdEmojiOptions, &ChestOptions})
-        for (auto& ref : *c) m.Remap(ref);
-    m.Remap(Cup);
-}
-
 }  // namespace smile::ZindleMetaGame

@@ -64,8 +64,6 @@ public:
     std::vector<SinglePlace*> GetFreePlacesList(int amount) const;
     const std::vector<ObjectRef<SinglePlace>>& AllPlaces() const { return _allPlaces; }
 
-    void RemapReferences(const CloneMap& m) override;
-
 private:
     static SingleDragableObject* At(const Catalogue& catalogue, int level);
     void SpawnSavedEmoji();

@@ -18,8 +18,6 @@ public:
     void TakePlace(SingleDragableObject& character);
     Vector3 GetPlaceSitPosition() const;
 
-    void RemapReferences(const CloneMap& m) override { m.Remap(BallPlace); }
-
 private:
     ObjectRef<SingleDragableObject> _currentObject;
 };

@@ -40,12 +40,4 @@ void UIController::ShowLevel(int level) {
     if (levelText) levelText->SetText(std::to_string(level));
 }
 
-void UIController::RemapReferences(const CloneMap& m) {
-    m.Remap(spawnButton);
-    m.Remap(emojiAmountText);
-    m.Remap(countBadge);
-    m.Remap(RewardedMoreBallsButton);
-    m.Remap(levelText);
-}
-
 }  // namespace smile::ZindleMetaGame

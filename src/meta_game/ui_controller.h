@@ -25,8 +25,6 @@ public:
     void UpdateEmojiAmount(int num);
     void ShowLevel(int level);
 
-    void RemapReferences(const CloneMap& m) override;
-
 private:
     void Bind(bool spawn);
 };

@@ -16,10 +16,6 @@ public:
     void OnEnable() override { SetElementOfType(number); }
     void ActivateBackground();
     void DeactivateBackground();
-    void RemapReferences(const CloneMap& m) override {
-        Element::RemapReferences(m);
-        m.Remap(switchBackgrounds);
-    }
 };
 
 }  // namespace smile

@@ -89,13 +89,4 @@ void Element::AddCurrentAdAmount(int num) {
     ShowAdText();
 }
 
-void Element::RemapReferences(const CloneMap& m) {
-    m.Remap(free);
-    m.Remap(star);
-    m.Remap(ad);
-    m.Remap(img);
-    m.Remap(objSelect);
-    m.Remap(shop);
-}
-
 }  // namespace smile

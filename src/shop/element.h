@@ -48,8 +48,6 @@ public:
     bool IsUse() const { return _isUse; }
     int Number() const { return _number; }
 
-    void RemapReferences(const CloneMap& m) override;
-
 private:
     std::string BuyKey() const;
     std::string UseKey() const;

@@ -16,10 +16,6 @@ public:
     void OnEnable() override { SetElementOfType(number); }
     void SwitchLine();
     void DefLine();
-    void RemapReferences(const CloneMap& m) override {
-        Element::RemapReferences(m);
-        m.Remap(switchLineMaterial);
-    }
 };
 
 }  // namespace smile

@@ -16,10 +16,6 @@ public:
     void OnEnable() override { SetElementOfType(number); }
     void ActivatePencil();
     void DeactivatePencil();
-    void RemapReferences(const CloneMap& m) override {
-        Element::RemapReferences(m);
-        m.Remap(switchPencils);
-    }
 };
 
 }  // namespace smile

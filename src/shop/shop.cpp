@@ -124,14 +124,4 @@ void Shop::AutoPickTemporary() {
         if (!PlayerPrefs::HasKey("SaveUse" + e->typeName()) || !HasItemInUse(e->typeName())) e->Selected();
 }
 
-void Shop::RemapReferences(const CloneMap& m) {
-    m.Remap(background);
-    m.Remap(Panel);
-    m.Remap(buttonClose);
-    for (auto& p : panels) m.Remap(p);
-    for (auto& e : elements) m.Remap(e);
-    for (auto& e : autoPickTemporary) m.Remap(e);
-    m.Remap(_elementTemp);
-}
-
 }  // namespace smile

@@ -36,8 +36,6 @@ public:
     Element* RandomElementToWheel() const;
     void AutoPickTemporary();
 
-    void RemapReferences(const CloneMap& m) override;
-
 private:
     bool HasItemInUse(const std::string& type) const;
 

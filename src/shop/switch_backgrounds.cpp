@@ -9,8 +9,4 @@ void SwitchBackgrounds::Activate(int num) {
 
 void SwitchBackgrounds::Deactivate() { Activate(-1); }
 
-void SwitchBackgrounds::RemapReferences(const CloneMap& m) {
-    for (auto& b : backgrounds) m.Remap(b);
-}
-
 }  // namespace smile

@@ -17,7 +17,6 @@ public:
 
     void Activate(int num);
     void Deactivate();
-    void RemapReferences(const CloneMap& m) override;
 };
 
 }  // namespace smile

@@ -13,6 +13,4 @@ void SwitchLineMaterial::ChoseDefMat() {
     if (mainManager) mainManager->LineMaterial = defMat;
 }
 
-void SwitchLineMaterial::RemapReferences(const CloneMap& m) { m.Remap(mainManager); }
-
 }  // namespace smile

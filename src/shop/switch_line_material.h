@@ -22,7 +22,6 @@ public:
 
     void SwitchMat(int num);
     void ChoseDefMat();
-    void RemapReferences(const CloneMap& m) override;
 };
 
 }  // namespace smile

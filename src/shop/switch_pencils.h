@@ -19,7 +19,6 @@ public:
 
     void Activate(int num);
     void Deactivate();
-    void RemapReferences(const CloneMap& m) override { m.Remap(spriteRenderer); }
 };
 
 }  // namespace smile

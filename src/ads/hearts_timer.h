@@ -20,8 +20,6 @@ public:
     // Every interval that has passed since the next heart was due gives one heart.
     static void TimerLeft();
     static std::string Countdown(std::int64_t millisLeft);
-
-    void RemapReferences(const CloneMap& m) override { m.Remap(timerText); }
 };
 
 }  // namespace smile

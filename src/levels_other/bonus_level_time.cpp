@@ -105,10 +105,4 @@ void BonusLevelTime::SetActiveObjs() {
     if (button && !(Mode() == 2 && cntToday > 0)) button->SetActive(true);
 }
 
-void BonusLevelTime::RemapReferences(const CloneMap& m) {
-    m.Remap(button);
-    m.Remap(textTime);
-    m.Remap(bonuslLevel);
-}
-
 }  // namespace smile

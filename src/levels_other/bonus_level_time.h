@@ -42,8 +42,6 @@ public:
     // "HH:MM:SS" from `hour`:`minute`:`second` to the next midnight.
     static std::string TimeToMidnight(int hour, int minute, int second);
 
-    void RemapReferences(const CloneMap& m) override;
-
 private:
     bool ButtonPasses() const;
     void ReadToday();

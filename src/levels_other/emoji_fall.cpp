@@ -61,11 +61,4 @@ void EmojiFall::End() {
     gameObject()->SetActive(false);
 }
 
-void EmojiFall::RemapReferences(const CloneMap& m) {
-    m.Remap(currentField);
-    m.Remap(grabCloseSetting);
-    for (auto& t : emojisTr) m.Remap(t);
-    for (auto& t : toDels) m.Remap(t);
-}
-
 }  // namespace smile

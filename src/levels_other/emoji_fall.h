@@ -30,8 +30,6 @@ public:
     void OnEnable() override;
     void Update() override;
 
-    void RemapReferences(const CloneMap& m) override;
-
 private:
     void TakeTemplates();
     void Spawn(std::int64_t now);

@@ -30,10 +30,4 @@ void GrabCloseSettingsScript::Close() {
     if (button) button->SetActive(false);
 }
 
-void GrabCloseSettingsScript::RemapReferences(const CloneMap& m) {
-    m.Remap(textCollected);
-    m.Remap(black);
-    m.Remap(button);
-}
-
 }  // namespace smile

@@ -20,8 +20,6 @@ public:
     void OnEnable() override;
     void CollectClick();
     void Close();
-
-    void RemapReferences(const CloneMap& m) override;
 };
 
 }  // namespace smile

@@ -40,9 +40,4 @@ void GrabSettingsScript::Close() {
     if (button) button->SetActive(false);
 }
 
-void GrabSettingsScript::RemapReferences(const CloneMap& m) {
-    m.Remap(black);
-    m.Remap(button);
-}
-
 }  // namespace smile

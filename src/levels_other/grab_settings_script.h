@@ -21,8 +21,6 @@ public:
     // Whether the next start asks for a video.
     static bool CostsVideo();
 
-    void RemapReferences(const CloneMap& m) override;
-
 private:
     GameObject* VideoIcon() const;
 };

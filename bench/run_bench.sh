@@ -39,7 +39,7 @@ commands=(
 # the same renderer flags; the game draws its first frame, then reads "quit" on its port.
 # Sound goes to SDL's dummy driver: a bench machine has no sound card.
 if command -v Xvfb >/dev/null; then
-  display=:$((100 + RANDOM % 800))
+  display=${BENCH_DISPLAY:-:$((100 + RANDOM % 800))}
   Xvfb "$display" -screen 0 1080x1920x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
   trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT

@@ -17,8 +17,10 @@ public:
     void RenderFrame(RenderDevice& device, const World& world);
     // The world part only (no UI, no Present): for tools and tests that compose frames.
     void DrawWorld(RenderDevice& device, const World& world);
-    // Asks the device to make ahead the pictures of every hidden renderer and UI graphic
-    // (panels and effects built inactive), to be drawn soon without a long first frame.
+    // Asks the device to make ahead the pictures of hidden UI graphics and effects (panels
+    // and fireworks built inactive), to be drawn soon without a long first frame. Hidden
+    // world sprites are left out: every level of the content waits hidden, and a level asks
+    // for its own pictures when it is next.
     // RenderFrame does it on its first frame of a world.
     static void PrepareHidden(RenderDevice& device, const World& world);
 

@@ -27,7 +27,7 @@ constexpr int kMaxShrink = 5;  // halvings of a sprite picture
 // Pictures asked for ahead are made at the end of a frame for at most this long (a glyph
 // takes about 0.3 ms, a shape about 1 ms), and no more are queued beyond the bound.
 constexpr double kPrepareSecondsPerFrame = 0.002;
-constexpr std::size_t kMaxPrepared = 1024;
+constexpr std::size_t kMaxPrepared = 256;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 

@@ -44,11 +44,6 @@ Vector3 SpriteRenderer::boundsCenter() const {
 
 float SpriteRenderer::boundsExtent() const { return worldSize().magnitude() * 0.5f; }
 
-void SpriteRenderer::Prepare(RenderDevice& device, float pixelsPerUnit) const {
-    const Vector2 size = worldSize();
-    if (!sprite.empty()) device.Prepare(sprite, std::max(size.x, size.y) * pixelsPerUnit);
-}
-
 void SpriteRenderer::Draw(RenderDevice& device, const Camera& camera) const {
     if (sprite.empty() || color.a <= 0) return;
     Vector3 local[4];

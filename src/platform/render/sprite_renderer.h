@@ -20,7 +20,6 @@ public:
     Vector2 worldSize() const;
 
     void Draw(RenderDevice& device, const Camera& camera) const override;
-    void Prepare(RenderDevice& device, float pixelsPerUnit) const override;
     Vector3 boundsCenter() const override;
     float boundsExtent() const override;
 };

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Start-up against the floor: whole processes, from exec to exit, each run a fresh process
-# (hyperfine when installed, otherwise a date loop); the autoplay soak's speed and peak
-# memory. Then, if make bench left BUILD/bench/smile_bench.json, the frame and save-write
-# figures beside their bare programs (the level and win frames against the same frames
-# replayed with plain SDL calls: bench/level_bench.cpp).
-# Every figure comes with its ratio to the bare program and the target ratio.
-# Windowed start-up is timed under Xvfb when it is installed (make bench installs it).
+# (hyperfine when installed, otherwise a date loop), like for like; under Xvfb the frame
+# benchmarks again in a window (smile_bench with SMILE_BENCH_WINDOW); autoplay over the whole
+# content and by level type; peak memory of drawn sessions. Then, if make bench left
+# BUILD/bench/smile_bench.json, the frame, cold-launch and save-write figures beside their
+# bare programs. Every figure comes with its ratio to the bare program and the target.
 #   bench/run_bench.sh [BUILD_DIR]    default build/release; BENCH_RUNS (default 20),
-#                                     AUTOPLAY_RUNS (default 5)
+#                                     AUTOPLAY_RUNS (default 5), DRAWN_LEVELS (30),
+#                                     WINDOW_LEVELS (10), BENCH_DISPLAY (X display for Xvfb)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build/release}" && pwd)
@@ -148,9 +148,9 @@ echo
 echo "By level type (one run without mistakes, each level's wall time up to the next level's start)"
 printf '| %-38s | %9s | %9s | %9s |\n' "type" "levels" "wall s" "levels/s"
 echo "|----------------------------------------|----------:|----------:|----------:|"
-"$game" --headless --autoplay "$content_levels" --data-dir "$work/bytype" 2>&1 >/dev/null |
+"$game" --headless --verbose --autoplay "$content_levels" --data-dir "$work/bytype" 2>&1 >/dev/null |
   python3 "$root/bench/autoplay_by_type.py" "$root/data/levels.json" |
-  awk -F, '{ printf "| %-38s | %9d | %9.3f | %9.1f |\n", $1, $2, $3, $3 > 0 ? $2 / $3 : 0 }'
+  awk -F, '{ printf "| %-38s | %9d | %9.3f | %9.1f |\n", $1, $2, $3, ($3 > 0 ? $2 / $3 : 0) }'
 
 # Drawn sessions through every screen: the bot plays with every frame drawn, headless and in
 # the window, each against the bare start that draws 200 emoji in the same kind of target.
@@ -225,12 +225,12 @@ summary() {
     if (section == "window") {
       printf "| %-40s | %10s | %10s | %6s | %10s | %10s | %6s |\n", "window frame", "ours", "bare", "ratio", "ours CPU", "bare CPU", "ratio"
       print "|------------------------------------------|-----------:|-----------:|-------:|-----------:|-----------:|-------:|"
-      windowRow("level 5+5+5, 9 lines + the 10th held", "BM_LevelFrame/window", "BM_BareLevelFrame/window/pretinted:0")
-      windowRow("  bare replay pretinted", "BM_LevelFrame/window", "BM_BareLevelFrame/window/pretinted:1")
-      windowRow("win panel while the fireworks fly", "BM_WinFrame/window", "BM_BareWinFrame/window/pretinted:0")
-      windowRow("  bare replay pretinted", "BM_WinFrame/window", "BM_BareWinFrame/window/pretinted:1")
-      windowRow("painting, 5 strokes + the 6th drawn", "BM_PaintingFrame/window", "BM_BarePaintingFrame/window/pretinted:0")
-      windowRow("  bare replay pretinted", "BM_PaintingFrame/window", "BM_BarePaintingFrame/window/pretinted:1")
+      windowRow("level 5+5+5, 9 lines + the 10th held", "BM_LevelFrame/window.*", "BM_BareLevelFrame/window/pretinted:0.*")
+      windowRow("  bare replay pretinted", "BM_LevelFrame/window.*", "BM_BareLevelFrame/window/pretinted:1.*")
+      windowRow("win panel while the fireworks fly", "BM_WinFrame/window.*", "BM_BareWinFrame/window/pretinted:0.*")
+      windowRow("  bare replay pretinted", "BM_WinFrame/window.*", "BM_BareWinFrame/window/pretinted:1.*")
+      windowRow("painting, 5 strokes + the 6th drawn", "BM_PaintingFrame/window.*", "BM_BarePaintingFrame/window/pretinted:0.*")
+      windowRow("  bare replay pretinted", "BM_PaintingFrame/window.*", "BM_BarePaintingFrame/window/pretinted:1.*")
       print "Target: ≤ 1.5 in frame time and in CPU (CPU a frame × 60 = CPU a second of play)."
       print ""
       coldTable("window")

@@ -108,9 +108,20 @@ TEST(AutoplayTest, SoakOfThreeHundredLevelsWithMistakes) {
     for (const char* key : kCounters) EXPECT_EQ(Get(stored, key), Get(expected, key)) << key;
 }
 
+// The shipped remote values without the grab minigame: its collect takes one level back on
+// purpose (the interrupted level is dealt again), which this test would read as a lost win.
+fs::path RemoteConfigWithoutGrab(const fs::path& dir) {
+    json config = json::parse(std::ifstream(std::string(SMILE_DATA_DIR) + "/remote_config.json"));
+    config["Grab_Emoji_Minigame"] = 0;
+    const fs::path file = dir / "remote_config.json";
+    std::ofstream(file) << config.dump();
+    return file;
+}
+
 TEST(AutoplayTest, KilledAtRandomMomentsKeepsEveryStoredWinAndResumes) {
     ScratchDir dir;
     const fs::path data = dir / "data", save = data / "save.db";
+    const fs::path remote = RemoteConfigWithoutGrab(dir.path());
     std::mt19937 rng(20261223);
     std::size_t wins = 0;
     for (int round = 1; round <= 6; ++round) {
@@ -120,7 +131,8 @@ TEST(AutoplayTest, KilledAtRandomMomentsKeepsEveryStoredWinAndResumes) {
         {
             // --verbose: the bot's log lines on stderr too, one file per round.
             SmileProcess bot({"--headless", "--autoplay", "100000", "--mistakes", "0.1", "--seed",
-                              std::to_string(round), "--data-dir", data.string(), "--verbose"},
+                              std::to_string(round), "--data-dir", data.string(), "--verbose",
+                              "--remote-config", remote.string()},
                              err.string());
             // Killed at a random moment of play, however long the start takes on this machine.
             for (int wait = 0; wait < 3000 && ReadText(err).find("autoplay: level") == std::string::npos; ++wait)

@@ -7,6 +7,7 @@
 #include "platform/core/event.h"
 #include "platform/core/world.h"
 #include "support/log_capture.h"
+#include "platform/core/join_text.h"
 
 using namespace engine;
 
@@ -14,9 +15,9 @@ TEST(EventTest, OrderDuplicatesAndRemovalOfTheLastAdded) {
     Event<int> e;
     std::vector<std::string> calls;
     int owner = 0;
-    e.Add({&owner, "A"}, [&](int v) { calls.push_back("A" + std::to_string(v)); });
-    e.Add({&owner, "B"}, [&](int v) { calls.push_back("B" + std::to_string(v)); });
-    e.Add({&owner, "A"}, [&](int v) { calls.push_back("A'" + std::to_string(v)); });
+    e.Add({&owner, "A"}, [&](int v) { calls.push_back(JoinText("A", std::to_string(v))); });
+    e.Add({&owner, "B"}, [&](int v) { calls.push_back(JoinText("B", std::to_string(v))); });
+    e.Add({&owner, "A"}, [&](int v) { calls.push_back(JoinText("A'", std::to_string(v))); });
     e.Invoke(1);
     e.Remove({&owner, "A"});
     e.Invoke(2);

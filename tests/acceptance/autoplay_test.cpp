@@ -9,6 +9,7 @@
 
 #include "autoplay_log.h"
 #include "save_file.h"
+#include "read_text.h"
 #include "scratch_dir.h"
 #include "smile_process.h"
 
@@ -18,11 +19,6 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kCounters[] = {"SAVELEVEL", "SAVEBONUSLEVEL", "OldBonusLevel", "THANKSGIVING123", "SAVEFAMILY"};
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::string Tail(const std::string& text, std::size_t chars = 6000) {
     if (text.size() <= chars) return text;

@@ -11,6 +11,7 @@
 
 #include "autoplay_log.h"
 #include "save_file.h"
+#include "read_text.h"
 #include "scratch_dir.h"
 #include "smile_process.h"
 
@@ -18,11 +19,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 

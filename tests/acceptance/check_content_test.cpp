@@ -8,6 +8,7 @@
 #include <set>
 
 #include "autoplay_log.h"
+#include "read_text.h"
 #include "scratch_dir.h"
 #include "smile_process.h"
 
@@ -15,11 +16,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class CheckContentTest : public ::testing::Test {
 protected:

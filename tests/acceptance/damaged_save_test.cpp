@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "save_file.h"
+#include "read_text.h"
 #include "scratch_dir.h"
 #include "smile_process.h"
 
@@ -68,11 +69,6 @@ std::vector<Case> AllCases() {
     for (const Key& k : kKeys)
         for (const Damage& d : kDamages) out.push_back({k, d});
     return out;
-}
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 int Count(const std::string& text, const std::string& part) {

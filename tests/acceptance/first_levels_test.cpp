@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "autoplay_log.h"
+#include "read_text.h"
 #include "scratch_dir.h"
 #include "smile_process.h"
 
@@ -27,11 +28,6 @@ const std::map<std::string, std::size_t> kFamilies = {{"LevelManager", 100},
                                                       {"HalfLevelManager", 10},
                                                       {"MemoLevelManager", 10},
                                                       {"ConstructorLevelManager", 12}};
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "content/draw_level_reader.h"
 #include "content/level_source.h"
 #include "content/line_level_kind.h"
+#include "content/picture_loads.h"
 #include "content/puzzle_level_reader.h"
 
 namespace smile {
@@ -125,7 +126,8 @@ std::vector<LevelContent> ReadList(const Source& src, const json& root, const ch
 }  // namespace
 
 LevelLists ContentLoader::ParseLevels(const std::string& text, const std::string& fileName, const HasGlyph& hasGlyph) {
-    const Source src{fileName, hasGlyph};
+    PictureLoads pictures;
+    const Source src{fileName, hasGlyph, &pictures};
     json root;
     try {
         root = json::parse(text);
@@ -134,6 +136,8 @@ LevelLists ContentLoader::ParseLevels(const std::string& text, const std::string
         src.Fail("", std::string("not valid JSON: ") + e.what());
     }
     Expect(src, root, root.is_object(), "", "an object holding the level lists");
+    DrawLevelReader::ReadAhead(root, fileName, pictures);
+    pictures.Start();
     for (auto it = root.begin(); it != root.end(); ++it) {
         bool known = false;
         for (const char* name : kLevelListNames) known = known || it.key() == name;

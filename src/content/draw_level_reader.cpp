@@ -4,7 +4,9 @@
 #include <map>
 #include <memory>
 
+#include "content/content_loader.h"
 #include "content/draw_picture_reader.h"
+#include "content/picture_loads.h"
 
 namespace smile {
 
@@ -19,16 +21,42 @@ bool PictureName(const std::string& name) {
     return true;
 }
 
-// A picture shared by several levels is read once.
-std::shared_ptr<const DrawPicture> LoadPicture(const std::string& file, const std::string& name) {
+std::map<std::string, std::weak_ptr<const DrawPicture>>& Loaded() {
     static std::map<std::string, std::weak_ptr<const DrawPicture>> loaded;
-    if (auto picture = loaded[file].lock()) return picture;
-    auto picture = DrawPictureReader::Load(file, "pictures/" + name);
-    loaded[file] = picture;
+    return loaded;
+}
+
+std::string PictureFile(const std::string& levelsFile, const std::string& name) {
+    return (std::filesystem::path(levelsFile).parent_path() / "pictures" / (name + ".svg")).string();
+}
+
+std::string PictureKey(const std::string& name) { return "pictures/" + name; }
+
+// A picture shared by several levels is read once.
+std::shared_ptr<const DrawPicture> LoadPicture(const LevelSource& src, const std::string& file, const std::string& name) {
+    if (auto picture = Loaded()[file].lock()) return picture;
+    auto picture = src.pictures ? src.pictures->Take(file) : nullptr;
+    if (!picture) picture = DrawPictureReader::Load(file, PictureKey(name));
+    Loaded()[file] = picture;
     return picture;
 }
 
 }  // namespace
+
+void DrawLevelReader::ReadAhead(const json& root, const std::string& levelsFile, PictureLoads& loads) {
+    if (!root.is_object()) return;
+    for (const char* list : ContentLoader::kLevelListNames) {
+        const auto it = root.find(list);
+        if (it == root.end() || !it->is_array()) continue;
+        for (const json& level : *it) {
+            if (!level.is_object() || level.value("type", json()) != kType) continue;
+            const json picture = level.value("picture", json());
+            if (!picture.is_string() || !PictureName(picture.get<std::string>())) continue;
+            const std::string name = picture.get<std::string>(), file = PictureFile(levelsFile, name);
+            if (!Loaded()[file].lock()) loads.Add(file, PictureKey(name));
+        }
+    }
+}
 
 LevelContent DrawLevelReader::Read(const LevelSource& src, const json& level, const std::string& path) {
     src.RejectUnknownFields(level, path, {"type", "picture", "tutor"});
@@ -41,8 +69,7 @@ LevelContent DrawLevelReader::Read(const LevelSource& src, const json& level, co
     content.type = kType;
     content.tutor = src.ReadFlag(level, "tutor", path);
     const std::string name = picture.get<std::string>();
-    const std::filesystem::path file = std::filesystem::path(src.file).parent_path() / "pictures" / (name + ".svg");
-    content.drawing = LoadPicture(file.string(), name);
+    content.drawing = LoadPicture(src, PictureFile(src.file, name), name);
     return content;
 }
 

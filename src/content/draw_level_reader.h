@@ -12,9 +12,15 @@
 
 namespace smile {
 
+class PictureLoads;
+
 class DrawLevelReader {
 public:
     static constexpr const char* kType = "DrawScript";
+
+    // Queues the pictures that the draw levels of the lists in `root` name, those not loaded
+    // yet, for reading ahead; anything malformed is left to Read to report.
+    static void ReadAhead(const nlohmann::json& root, const std::string& levelsFile, PictureLoads& loads);
 
     // The pictures are read from pictures/ in the folder of the levels file.
     static LevelContent Read(const LevelSource& src, const nlohmann::json& level, const std::string& path);

@@ -9,11 +9,14 @@
 
 namespace smile {
 
+class PictureLoads;
+
 struct LevelSource {
     using json = nlohmann::json;
 
     const std::string& file;
     const std::function<bool(const std::string&)>& hasGlyph;
+    PictureLoads* pictures = nullptr;  // draw pictures read ahead, if any
 
     [[noreturn]] void Fail(const std::string& path, const std::string& reason) const;
     void Expect(const json& v, bool ok, const std::string& path, const char* wanted) const;

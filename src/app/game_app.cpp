@@ -280,6 +280,7 @@ int GameApp::RunWindow() {
 void GameApp::Render() { renderer_.RenderFrame(*device_, *world_); }
 
 bool GameApp::Screenshot(const std::string& pngPath) {
+    device_->KeepNextFrame();
     Render();
     return device_->SaveScreenshot(pngPath);
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/core/join_text.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/render/render_device.h"
@@ -10,13 +11,20 @@
 
 namespace smile {
 
+// The key asks for the next frame to be kept; the frame after it saves that one (a window's
+// frame is gone once presented).
 void ScreenShotMaker::Update() {
+    RenderDevice* device = RenderDevice::current();
+    if (pending_ && device) {
+        const std::string file = JoinText("Screenshot", std::to_string(i), ".png");
+        device->SaveScreenshot((std::filesystem::path(Application::persistentDataPath) / file).string());
+        Log::Info("ScreenShotDone");
+    }
+    pending_ = false;
     if (!Input::GetKeyDown("s")) return;
     i += 1;
-    const std::string file = "Screenshot" + std::to_string(i) + ".png";
-    const std::filesystem::path path = std::filesystem::path(Application::persistentDataPath) / file;
-    if (RenderDevice* device = RenderDevice::current()) device->SaveScreenshot(path.string());
-    Log::Info("ScreenShotDone");
+    pending_ = true;
+    if (device) device->KeepNextFrame();
 }
 
 }  // namespace smile

@@ -13,6 +13,9 @@ public:
     int i = 0;  // screenshots taken
 
     void Update() override;
+
+private:
+    bool pending_ = false;  // screenshot i waits for its frame
 };
 
 }  // namespace smile

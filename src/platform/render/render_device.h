@@ -85,6 +85,9 @@ public:
     virtual void DrawQuad(const Texture* texture, const Vector2 corners[4], Rect uv, Color tint) = 0;
     virtual void SetClip(const Rect* pixelsTopLeft) = 0;  // null = no clip
     virtual void Present() = 0;
+    // A window draws straight to its back buffer, which is gone once presented: call this
+    // before drawing a frame that is to be read back (headless, every frame can be).
+    virtual void KeepNextFrame() {}
     // Writes the last drawn frame as PNG; false (with a log line) on failure.
     virtual bool SaveScreenshot(const std::string& pngPath) = 0;
     // The last drawn frame as RGBA bytes, rows from the top; false on failure.

@@ -127,7 +127,6 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::OpenWindow(const std::string& 
     int pw = w, ph = h;
     SDL_GetRendererOutputSize(d->renderer_, &pw, &ph);
     d->SetSize(pw, ph);
-    d->MakeFrameTexture();
     return d;
 }
 
@@ -144,17 +143,29 @@ bool SdlRenderDevice::MakeHeadlessTarget(int w, int h) {
 }
 
 bool SdlRenderDevice::MakeFrameTexture() {
-    if (frame_) SDL_DestroyTexture(frame_);
     frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
-    if (!frame_ || SDL_SetRenderTarget(renderer_, frame_) != 0) {
+    if (!frame_) {
         // Still draws, straight to the window; screenshots then read the back buffer.
         Log::Warn(std::string("no off-screen frame: ") + SDL_GetError());
-        if (frame_) SDL_DestroyTexture(frame_);
-        frame_ = nullptr;
         return false;
     }
     SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     return true;
+}
+
+void SdlRenderDevice::DropFrameTexture() {
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+    keepNext_ = kept_ = false;
+}
+
+void SdlRenderDevice::KeepNextFrame() {
+    if (!window_ || keepNext_ || (!frame_ && !MakeFrameTexture())) return;
+    if (SDL_SetRenderTarget(renderer_, frame_) != 0) {
+        Log::Warn(std::string("no off-screen frame: ") + SDL_GetError());
+        return;
+    }
+    keepNext_ = true;
 }
 
 void SdlRenderDevice::SetSize(int w, int h) {
@@ -418,7 +429,9 @@ void SdlRenderDevice::ShowFrame() {
         SDL_RenderPresent(renderer_);
         return;
     }
-    if (frame_) {
+    kept_ = keepNext_;
+    keepNext_ = false;
+    if (kept_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     }
@@ -427,15 +440,17 @@ void SdlRenderDevice::ShowFrame() {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     if (w != width_ || h != height_) {
         SetSize(w, h);
-        if (frame_) MakeFrameTexture();
-    } else if (frame_) {
-        SDL_SetRenderTarget(renderer_, frame_);
+        DropFrameTexture();
     }
 }
 
 bool SdlRenderDevice::ReadPixels(std::vector<std::uint8_t>& rgba) {
     rgba.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4) != 0) {
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (kept_) SDL_SetRenderTarget(renderer_, frame_);
+    const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width_ * 4);
+    if (kept_) SDL_SetRenderTarget(renderer_, target);
+    if (read != 0) {
         Log::Error(std::string("cannot read the frame back: ") + SDL_GetError());
         return false;
     }

@@ -1,7 +1,8 @@
 #pragma once
-// RenderDevice over SDL2's renderer. Windowed, the frame is drawn into a target texture
-// and copied to the window on Present, so a screenshot can read it at any time; headless,
-// the software renderer draws into an RGBA surface.
+// RenderDevice over SDL2's renderer. Windowed, frames are drawn straight to the window,
+// except one asked for by KeepNextFrame: it is drawn into a target texture, copied to the
+// window on Present and kept there for a screenshot; headless, the software renderer draws
+// into an RGBA surface.
 #include <deque>
 #include <memory>
 #include <string>
@@ -44,6 +45,7 @@ public:
     void DrawQuad(const Texture* texture, const Vector2 corners[4], Rect uv, Color tint) override;
     void SetClip(const Rect* pixelsTopLeft) override;
     void Present() override;
+    void KeepNextFrame() override;
     bool SaveScreenshot(const std::string& pngPath) override;
     bool ReadPixels(std::vector<std::uint8_t>& rgba) override;
 
@@ -54,6 +56,7 @@ private:
     SdlRenderDevice();
     bool MakeHeadlessTarget(int w, int h);
     bool MakeFrameTexture();
+    void DropFrameTexture();
     void SetSize(int w, int h);
     void DropTextures();
     void ApplyTint(const Texture* texture, Color tint);
@@ -76,7 +79,9 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless target
-    SDL_Texture* frame_ = nullptr;    // windowed target
+    SDL_Texture* frame_ = nullptr;    // windowed target of a kept frame, made when first asked for
+    bool keepNext_ = false;           // the frame being drawn goes to frame_
+    bool kept_ = false;               // frame_ holds the last presented frame
     int width_ = 0, height_ = 0;
     bool videoStarted_ = false;
 

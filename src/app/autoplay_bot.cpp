@@ -32,6 +32,8 @@
 #include "levels_other/drag_slot_level.h"
 #include "levels_other/draw_script.h"
 #include "levels_other/memo_level_manager.h"
+#include "levels_other/sl_difficulty_selection.h"
+#include "levels_other/sl_timer.h"
 #include "levels_other/special_level.h"
 #include "meta_game/activator_meta.h"
 #include "meta_game/main_game_meta_controller.h"
@@ -57,8 +59,9 @@ constexpr int kSignatureFrames = 30;
 constexpr float kAdSeconds = 6;
 constexpr float kLevelSeconds = 600;
 constexpr int kDragStepsPerLeg = 4;
-constexpr double kTakeOfferChance = 0.3, kPlayBonusChance = 0.5, kSkipFailedChance = 0.5;
+constexpr double kTakeOfferChance = 0.3, kPlayBonusChance = 0.5, kPlayFreeBonusChance = 0.9, kSkipFailedChance = 0.5;
 constexpr double kSkipInLevelChance = 0.25, kGrabChance = 0.3;
+constexpr double kHardChance = 0.5, kIdleHardChance = 0.3;
 
 bool Shown(const GameObject* g) { return g && g->activeInHierarchy(); }
 
@@ -158,9 +161,21 @@ void AutoplayBot::WatchLevel(MainManager& mm) {
         level_ = key;
         StartedLevel(*level);
     }
+    const bool counting = mm.SlTimer && mm.SlTimer->IsTime;
     if (!(lines ? lines->ended : other->Ended())) {
-        if (judged_) ++attempt_;  // the failed level was dealt again
-        judged_ = false;
+        if (!judged_ && timed_ && !counting && mm.IsFail) {
+            judged_ = timeUp_ = true;  // the time ran out before the level was solved
+            timed_ = false;
+            Judged(false);
+            return;
+        }
+        // Unsolved under the fail panel of its time-up: not dealt again yet.
+        const bool timeUpPanel = timeUp_ && (Shown(mm.redFail) || RevivePanelPlayer::Open());
+        if (judged_ && !timeUpPanel) {
+            ++attempt_;  // the failed level was dealt again
+            judged_ = timeUp_ = false;
+        }
+        timed_ = timed_ || counting;
         return;
     }
     if (judged_) return;
@@ -177,6 +192,7 @@ void AutoplayBot::StartedLevel(const GameObject& level) {
     outcome_ = Outcome::None;
     skipTried_ = hintTried_ = false;
     wrongMoves_ = 0;
+    timed_ = timeUp_ = false;
     wantsGrab_ = std::bernoulli_distribution(kGrabChance)(grabRng_);
     Log::Info("autoplay: level " + std::to_string(levelsStarted_) + " started: " + level.path());
 }
@@ -279,7 +295,7 @@ void AutoplayBot::Plan() {
     MainManager* mm = MainManager::_instance;
     if (!mm) return Wait(30);
     // An open shop covers every panel under it: it is closed first.
-    if (PlanAd() || PlanShop(*mm) || PlanRevive() || PlanRating(*mm) || PlanOffer(mm->specialLevelPanelOld) || PlanOffer(mm->specialLevelPanel) ||
+    if (PlanAd() || PlanShop(*mm) || PlanRevive() || PlanRating(*mm) || PlanOffer(mm->specialLevelPanelOld) || PlanOffer(mm->specialLevelPanel) || PlanDifficulty(*mm) ||
         PlanMap(*mm) || PlanWinPanel(*mm) || PlanFailPanel(*mm) || PlanMeta(*mm) || PlanGrab(*mm) || PlanLevel(*mm))
         return;
     Arrive(nullptr);
@@ -353,7 +369,7 @@ bool AutoplayBot::PlanRating(MainManager& mm) {
 
 bool AutoplayBot::PlanOffer(SpecialLevel* offer) {
     if (!offer || !Shown(offer->gameObject())) return false;
-    if (Arrive(offer->gameObject())) wants_ = Chance(kPlayBonusChance);
+    if (Arrive(offer->gameObject())) wants_ = Chance(offer->isReward() ? kPlayBonusChance : kPlayFreeBonusChance);
     GameObject* play = offer->buttonPlay && offer->buttonPlay->gameObject()->activeSelf()
                            ? offer->buttonPlay->gameObject()
                            : (offer->button ? offer->button->gameObject() : nullptr);
@@ -367,6 +383,26 @@ bool AutoplayBot::PlanOffer(SpecialLevel* offer) {
     } else {
         Wait(5);
     }
+    return true;
+}
+
+// The choice before a special level: now and then the hard one, and now and then a hard one
+// left alone until its time is up.
+bool AutoplayBot::PlanDifficulty(MainManager& mm) {
+    GameObject* panel = mm.canvas ? mm.canvas->gameObject()->FindChild("difficultyPanel") : nullptr;
+    const auto* choice = panel ? panel->GetComponent<SLDifficultySelection>() : nullptr;
+    if (!choice || !Shown(panel)) return false;
+    if (Arrive(panel)) {
+        wants_ = Chance(kHardChance);
+        idleHard_ = wants_ && Chance(kIdleHardChance);
+        return Wait(40), true;  // the cards pop in
+    }
+    GameObject* card = wants_ ? choice->panelHard.get() : choice->panelEasy.get();
+    if (step_ == 0 && Tappable(card)) {
+        TapButton(card);
+        step_ = 1;
+    }
+    Wait(10);
     return true;
 }
 
@@ -448,6 +484,11 @@ bool AutoplayBot::PlanRevive() {
 bool AutoplayBot::PlanLevel(MainManager& mm) {
     GameObject* level = mm.curLevelObj;
     if (!Shown(level)) return false;
+    if (idleHard_ && mm.SlTimer && mm.SlTimer->IsTime) {
+        Arrive(level);
+        Wait(30);  // hands off: the countdown runs out
+        return true;
+    }
     auto* lines = level->GetComponent<LineLevel>();
     if (!lines) {
         const std::unique_ptr<ILevelPlayer> other = PlayerFor(*level);

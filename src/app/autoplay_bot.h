@@ -87,6 +87,7 @@ private:
     bool PlanAd();
     bool PlanRating(MainManager& mm);
     bool PlanOffer(SpecialLevel* offer);
+    bool PlanDifficulty(MainManager& mm);
     bool PlanMap(MainManager& mm);
     bool PlanWinPanel(MainManager& mm);
     bool PlanFailPanel(MainManager& mm);
@@ -141,6 +142,9 @@ private:
     int choice_ = 0;      // what was decided on arrival (stars to give, …)
     bool wants_ = false;  // take the offer, skip the failed level, …
     bool wantsGrab_ = false;  // open the daily minigame during this level
+    bool idleHard_ = false;   // let the hard level's countdown run out
+    bool timed_ = false;      // the current deal ran against the countdown
+    bool timeUp_ = false;     // and was failed by it
 
     MetaBoardPlayer metaPlayer_;
     ShopVisitor shopVisitor_;

@@ -16,6 +16,7 @@
 #include "content/map_prefab.h"
 #include "content/meta_board_prefab.h"
 #include "content/memo_field_prefab.h"
+#include "content/difficulty_prefab.h"
 #include "content/offer_prefab.h"
 #include "content/outcome_prefab.h"
 #include "content/palette.h"
@@ -169,7 +170,8 @@ void BuildCanvas(MainManager& mm) {
     mm.specialLevelPanelOld = BuildOfferPanel(g, "specialLevelPanelOld");
     BuildRevivePanel(g);
     BuildGrabMinigame(g, mm);
-    mm.SlTimer->panel = Placeholder(g, "slTimerPanel");
+    BuildSlTimerPanel(g, mm);
+    BuildDifficultyPanel(g, mm);
     mm.doubleblackPanel = Placeholder(g, "doubleblackPanel");
     mm.ArrowO = Placeholder(g, "ArrowO");
     BuildShop(g, mm);

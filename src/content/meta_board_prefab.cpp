@@ -246,6 +246,7 @@ void BuildUnlockedPanel(GameObject* canvas, MainGameMetaController& meta, Activa
 
 void BuildMetaGame(MainManager& mm, GameObject* mainCanvas) {
     ActivatorMeta& activator = *mm._activatorMeta;
+    activator.slTimer = mm.SlTimer;
     MainGameMetaController& meta = *mm.mainGameMetaController;
     BuildEntryButton(mainCanvas, meta, activator);
     BuildUnlockedPanel(mainCanvas, meta, activator);

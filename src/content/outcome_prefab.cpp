@@ -40,14 +40,16 @@ GameObject* WinBadge(GameObject* canvas) {
 }
 
 // The "+10" pill of a win, under the status card.
-void BuildStarReward(GameObject* canvas, GameObject* greenWin) {
+Text* BuildStarReward(GameObject* canvas, GameObject* greenWin) {
     // Below the status card: canvas y −190, written in the badge's fifth-size units.
     const float y = (-190 - kBadgeY) / kBadgeGrowth;
     Image* pill = ui::Panel("starsReward", greenWin, {240, 110}, {0, y}, Color(1, 1, 1, 0.9f), 0.5f);
     pill->transform()->SetLocalScale(Vector3::one() / kBadgeGrowth);
     ui::Picture("star", pill->gameObject(), Sprite::Emoji("⭐"), {80, 80}, {-60, 0});
-    ui::Label("amount", pill->gameObject(), "+10", 60, palette::ink, {120, 100}, {45, 0})->bold = true;
+    Text* amount = ui::Label("amount", pill->gameObject(), "+10", 60, palette::ink, {120, 100}, {45, 0});
+    amount->bold = true;
     BuildStarFlight(canvas, pill->gameObject());
+    return amount;
 }
 
 GameObject* Wire(Button* b, const char* method, void (MainManager::*op)()) {
@@ -120,7 +122,7 @@ void BuildWinAndFailPanels(GameObject* canvas, MainManager& mm) {
     mm.darkPanel = Hidden(dark);
     mm.status = BuildStatusCard(canvas);
     mm.greenWin = WinBadge(canvas);
-    BuildStarReward(canvas, mm.greenWin);
+    mm.starsRewardAmount = BuildStarReward(canvas, mm.greenWin);
     mm.redFail = Badge(canvas, "redFail", "✖️", palette::red, "OOPS!");
     BuildWinButtons(canvas, mm);
     BuildFailButtons(canvas, mm);

@@ -17,12 +17,16 @@
 #include "game_flow/star_count.h"
 #include "game_flow/status_old.h"
 #include "game_flow/win_screen.h"
+#include "levels_line/level_manager_circle.h"
+#include "levels_line/level_manager_painting.h"
+#include "levels_line/level_manager_painting_encircle.h"
 #include "levels_line/line_level.h"
 #include "levels_other/sl_timer.h"
 #include "levels_other/special_level.h"
 #include "meta_game/activator_meta.h"
 #include "meta_game/has_meta.h"
 #include "meta_game/main_game_meta_controller.h"
+#include "platform/core/join_text.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
 #include "platform/input/input.h"
@@ -251,12 +255,35 @@ void MainManager::NextLevelActionPost() {
         GetSimpleLevel();
         return;
     }
+    // The new-style slot offers its level for free, and its play button leads to the choice
+    // of an easy or a hard one: the first bonus slot of a new player.
     if (BonusBranch() == 3 && kIsPreviousBonus.Get() == 0) {
-        GetBonusLevel(true, false);
+        OfferSpecialLevel(*specialLevelPanel, false);
         return;
     }
-    specialLevelPanelOld->SwitchButton(true);
-    specialLevelPanelOld->gameObject()->SetActive(true);
+    OfferSpecialLevel(*specialLevelPanelOld, true);
+}
+
+void MainManager::OfferSpecialLevel(SpecialLevel& offer, bool isReward) {
+    offer.SwitchButton(isReward);
+    const GameObject* coming = ComingBonusLevel();
+    int preview = 0;
+    if (coming && coming->GetComponent<LevelManagerPaintingEncircle>())
+        preview = 3;
+    else if (coming && coming->GetComponent<LevelManagerPainting>())
+        preview = 2;
+    else if (coming && coming->GetComponent<LevelManagerCircle>())
+        preview = 1;
+    offer.SetPanel(preview);
+    offer.gameObject()->SetActive(true);
+}
+
+GameObject* MainManager::ComingBonusLevel() const {
+    if (BonusBranch() == 0 || CanStartThreeABBonusOldLevel()) {
+        if (Ad().familyTest() == 1 && familyNumer < 3) return familyLevels->GetChild(familyNumer);
+        return bonusLevelsOld->GetChild(oldBonusLevelNumer % bonusLevelsOld->childCount());
+    }
+    return bonusLevelsNew->GetChild(bonusLevelNumer % bonusLevelsNew->childCount());
 }
 
 void MainManager::TakeBonusLevel() {
@@ -322,6 +349,8 @@ void MainManager::SwitchColorAdButton(bool ok) {
 // ---------------------------------------------------------------- win
 
 void MainManager::Win(float tdelay, bool wasF) {
+    // Judged in time: the countdown must not fail the level while the win plays out.
+    if (SlTimer) SlTimer->StopTime();
     tdelayWin = tdelay;
     wasFall = wasF;
     PlayerPrefs::SetInt(kIsPreviousBonus, previousBonus);
@@ -354,7 +383,9 @@ void MainManager::WinEffects() {
     } else {
         status->SetActive(true);
         status->GetComponent<StatusOld>()->AddStatus(10, false);
-        StarCount::_instance()->AddStars(_bonusLevelHard ? 20 : 10, false);
+        const int stars = _bonusLevelHard ? 20 : 10;
+        if (starsRewardAmount) starsRewardAmount->SetText(JoinText("+", std::to_string(stars)));
+        StarCount::_instance()->AddStars(stars, false);
         if (mainGameMetaController) mainGameMetaController->PayLevelWin();
         _bonusLevelHard = false;
         darkPanel->SetActive(true);
@@ -545,6 +576,7 @@ void MainManager::TurnOffBeforeNext() {
     SetActive(greenWin, false);
     if (greenWin) greenWin->transform()->SetLocalScale(Vector3::one());
     SetActive(curLevelObj, false);
+    if (SlTimer) SlTimer->StopTime();  // a countdown ends with its level, however it was left
     SetActive(nextButton, false);
     SetActive(adNextButton, false);
     SetActive(adNextButton2, false);
@@ -567,6 +599,7 @@ void MainManager::GrapReset() {
 // ---------------------------------------------------------------- fail
 
 void MainManager::Fail() {
+    if (SlTimer) SlTimer->StopTime();  // judged already: the time running out fails it no more
     const int meta = MetaBranch();
     const bool metaTest = !_activatorMeta->IsMeta || meta == 1 || meta == 3;
     if (metaTest && Ad().interstitialsWay == 1 && Ad().InterstitialReady() && PausePassed()) {

@@ -11,6 +11,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/ui/canvas.h"
 #include "platform/render/ui/image.h"
+#include "platform/render/ui/text.h"
 
 namespace smile {
 using namespace engine;
@@ -58,6 +59,7 @@ public:
     ObjectRef<GameObject> darkPanel;
     ObjectRef<GameObject> levelLabel;
     ObjectRef<GameObject> redFail, greenWin;
+    ObjectRef<Text> starsRewardAmount;  // the win panel's "+N": what the win pays
     ObjectRef<GameObject> fier;
     ObjectRef<GameObject> finger, fingerOneLevel, canvasFinger;
     ObjectRef<GameObject> curLevelObj;
@@ -121,6 +123,8 @@ public:
     void GetSimpleOrTemporaryLevel();
     bool CanStartThreeABBonusOldLevel() const;
     void NextLevelActionPost();
+    // The level GetBonusLevel would activate now, for the offer's preview.
+    GameObject* ComingBonusLevel() const;
     void TakeBonusLevel();
     void NoThanksBonusLevel();
     void SwitchColorAdButton(bool ok);
@@ -178,6 +182,7 @@ private:
     void CloseFailPanel();
     void RestartLevelManager();
     void SendLevelCompleted();
+    void OfferSpecialLevel(SpecialLevel& offer, bool isReward);
 };
 
 }  // namespace smile

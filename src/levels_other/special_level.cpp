@@ -36,8 +36,8 @@ void SpecialLevel::Show() {
     if (panel) {
         Transform* t = panel->transform();
         t->SetLocalScale({0, 0, 1});
-        t->DOScale(kPopScale, 0.3f).OnComplete([this, t] {
-            t->DOScale(1.f, 0.2f).OnComplete([this] {
+        t->DOScale(kPopScale, 0.3f).OnComplete(this, [this, t] {
+            t->DOScale(1.f, 0.2f).OnComplete(this, [this] {
                 if (_isReward && RewardedAvailable()) EnableButtons();
                 if (button) button->interactable = true;
                 _isAnimateEnd = true;
@@ -55,7 +55,7 @@ void SpecialLevel::FadeInNoThanks() {
     Color c = label->color;
     c.a = 0;
     label->color = c;
-    DOFade(*label, 1, 0.4f).SetDelay(2).OnComplete([this] {
+    DOFade(*label, 1, 0.4f).SetDelay(2).OnComplete(this, [this] {
         if (buttonNoThanks) buttonNoThanks->interactable = true;
     });
 }
@@ -84,7 +84,7 @@ void SpecialLevel::Hide() {
     }
     if (background) {
         DOTween::Kill(*background);
-        DOColor(*background, Color(0.25f, 0.24f, 0.24f, 0), 0.5f).OnComplete([this] {
+        DOColor(*background, Color(0.25f, 0.24f, 0.24f, 0), 0.5f).OnComplete(this, [this] {
             if (background) background->gameObject()->SetActive(false);
         });
     }
@@ -93,7 +93,7 @@ void SpecialLevel::Hide() {
     Invoke("SwitchOff", 0.5f, [this] { gameObject()->SetActive(false); });
     if (panel) {
         panel->transform()->DOKill();
-        panel->transform()->DOScale(0.f, 0.3f).OnComplete([this] { _isEnabled = _isAnimateEnd = false; });
+        panel->transform()->DOScale(0.f, 0.3f).OnComplete(this, [this] { _isEnabled = _isAnimateEnd = false; });
     }
 }
 

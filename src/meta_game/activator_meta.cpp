@@ -1,5 +1,6 @@
 #include "meta_game/activator_meta.h"
 
+#include "levels_other/sl_timer.h"
 #include "meta_game/drag_controller.h"
 #include "meta_game/level_up_controller.h"
 #include "meta_game/merge_controller.h"
@@ -20,6 +21,7 @@ void ActivatorMeta::ActivateMeta() {
     IsMeta = true;
     Log::Info("meta-game opened");
     Show(fields, false);
+    if (slTimer && slTimer->IsTime) slTimer->ActivateMeta();
     Show(canvasGame, false);
     Show(canvasMeta, true);
     Show(cameraMeta, true);
@@ -35,6 +37,7 @@ void ActivatorMeta::DeactivateMeta() {
     if (metaGameManager) metaGameManager->CloseMetaGame();
     Show(fields, true);
     Show(canvasGame, true);
+    if (slTimer && slTimer->IsTime) slTimer->DeactivateMeta();
     Show(canvasMeta, false);
     Show(cameraMeta, false);
     // Whatever is held or still merging is already saved as it will be rebuilt.

@@ -8,6 +8,7 @@
 namespace smile {
 using namespace engine;
 
+class SLTimer;
 
 namespace ZindleMetaGame {
 class SpawnController;
@@ -32,6 +33,7 @@ public:
     ObjectRef<ZindleMetaGame::UIController> uiController;
     ObjectRef<ZindleMetaGame::DragController> dragController;
     ObjectRef<ZindleMetaGame::MergeController> mergeController;
+    ObjectRef<SLTimer> slTimer;  // a hard level's countdown waits while the board is open
     bool IsMeta = false;  // true while the meta-game is open
 
     void ActivateMeta();

@@ -7,6 +7,7 @@
 #include "game_flow/main_manager.h"
 #include "game_flow/tap_star.h"
 #include "levels_line/level_manager.h"
+#include "levels_other/sl_timer.h"
 #include "levels_other/special_level.h"
 #include "platform/audio/audio_system.h"
 #include "platform/render/ui/text.h"
@@ -28,6 +29,14 @@ protected:
         Run(0.5f);
         if (videoReady) mediation->Fire(mediation->onRewardedVideoAdAvailableEvent, AdInfo{});
         Run(0.1f);
+    }
+    // The free offer of a new-style bonus slot: its play button, then "panelEasy" or "panelHard".
+    void TakeFreeOffer(const char* choice) {
+        Run(0.6f);
+        Tap(mm->specialLevelPanel->button->gameObject());
+        Run(0.6f);
+        Tap(mm->canvas->gameObject()->FindChild("difficultyPanel")->FindChild(choice));
+        Run(1);
     }
     int Pairs() const { return static_cast<int>(Level()->emojies1.size()); }
     void Solve() {
@@ -93,6 +102,7 @@ TEST_F(GameSceneTest, MapRevealsThePassedStops) {
     Run(2.6f);
     Tap(mm->nextButton);
     Run(1);
+    TakeFreeOffer("panelEasy");
     ASSERT_EQ(mm->levelType, 2) << "with no saved branch the fifth slot is a new-style bonus level";
     EXPECT_EQ(mm->levelLabel->GetComponent<Text>()->text, "BONUS LEVEL");
     Solve();  // … and the bonus level, whose win brings the map
@@ -101,6 +111,31 @@ TEST_F(GameSceneTest, MapRevealsThePassedStops) {
     Run(2.2f);
     EXPECT_TRUE(mm->map->activeSelf());
     Shot("map");
+}
+
+TEST_F(GameSceneTest, TheFreeBonusOfferLeadsToTheChoiceAndTheHardLevelCountsDown) {
+    StartAt(3, false);
+    Solve();
+    Run(2.6f);
+    Tap(mm->nextButton);
+    Run(1);
+    ASSERT_TRUE(mm->specialLevelPanel->gameObject()->activeSelf());
+    Run(2);  // the decline fades in
+    Shot("special_offer");
+    Tap(mm->specialLevelPanel->button->gameObject());
+    GameObject* difficulty = mm->canvas->gameObject()->FindChild("difficultyPanel");
+    ASSERT_TRUE(difficulty->activeSelf());
+    Run(1);
+    Shot("special_difficulty");
+    Tap(difficulty->FindChild("panelHard"));
+    Run(1);
+    EXPECT_FALSE(difficulty->activeSelf());
+    EXPECT_TRUE(mm->_bonusLevelHard);
+    ASSERT_TRUE(mm->SlTimer->IsTime);
+    clock->AdvanceSeconds(4);
+    Run(1.1f);
+    EXPECT_EQ(mm->SlTimer->text->text, "00:26");
+    Shot("special_hard_countdown");
 }
 
 TEST_F(GameSceneTest, RatingPanelAfterTheSecondLevel) {

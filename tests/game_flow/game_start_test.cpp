@@ -152,8 +152,11 @@ TEST_F(GameStartTest, BranchThreeAlternatesNewAndOldBonusLevels) {
     StartGame();
     mm->levelNumer = 4;
 
-    // Every fifth slot: a new-style bonus level with no offer.
+    // Every fifth slot: a new-style bonus level, offered free, easy or hard.
     mm->NextLevelActionPost();
+    EXPECT_TRUE(Shown(mm->specialLevelPanel->gameObject()));
+    EXPECT_FALSE(mm->specialLevelPanel->isReward());
+    TakeFreeOffer(false);
     EXPECT_EQ(mm->curLevelObj.get(), Level(mm->bonusLevelsNew, 0));
     EXPECT_TRUE(mm->isBonusNow);
     EXPECT_EQ(mm->previousBonus, 1);

@@ -273,6 +273,7 @@ TEST_F(LevelOutcomeTest, SkippingAFailedBonusLevelStoresItsBonusMarkAndMovesOn) 
     SetBonusBranch(1);
     mm->levelNumer = 4;
     mm->NextLevelActionPost();  // a new-style bonus level
+    TakeFreeOffer(false);
     ASSERT_EQ(mm->curLevelObj->parent()->name, "bonusLevelsNew");
     FailAndSettle();
     mm->SkipFailAction();

@@ -14,12 +14,14 @@
 #include "game_flow/fon_colors_script.h"
 #include "game_flow/i_level_restart.h"
 #include "game_flow/main_manager.h"
+#include "content/difficulty_prefab.h"
 #include "content/map_prefab.h"
 #include "content/offer_prefab.h"
 #include "game_flow/map_script.h"
 #include "game_flow/star_count.h"
 #include "game_flow/status_old.h"
 #include "game_flow/status_titles.h"
+#include "levels_other/sl_difficulty_selection.h"
 #include "levels_other/sl_timer.h"
 #include "levels_other/special_level.h"
 #include "meta_game/activator_meta.h"
@@ -81,6 +83,17 @@ protected:
         Frame();
     }
 
+    // The free offer of a new-style bonus slot taken: its plain play, then easy or hard.
+    void TakeFreeOffer(bool hard) {
+        Run(0.6f);
+        mm->specialLevelPanel->button->Click();
+        Run(0.6f);
+        if (hard)
+            difficulty->ClickHard();
+        else
+            difficulty->ClickEasy();
+    }
+
     std::int64_t Now() const { return clock->UtcMillis(); }
     GameObject* Level(const engine::ObjectRef<GameObject>& list, int i) const { return list->GetChild(i); }
     DummyLevel* DummyOf(GameObject* level) const { return level->GetComponent<DummyLevel>(); }
@@ -104,6 +117,7 @@ protected:
     smile::VideoScript* ad = nullptr;
     smile::StatusOld* statusOld = nullptr;
     smile::StarCount* starCount = nullptr;
+    smile::SLDifficultySelection* difficulty = nullptr;
     GameObject* flow = nullptr;
 
 private:
@@ -203,7 +217,8 @@ private:
         mm->shop = Panel("shop");
         GameObject* timer = GameObject::Create("SlTimer", flow);
         mm->SlTimer = timer->AddComponent<smile::SLTimer>();
-        mm->SlTimer->panel = Panel("slTimerPanel");
+        smile::BuildSlTimerPanel(canvas_, *mm);
+        difficulty = smile::BuildDifficultyPanel(canvas_, *mm);
         for (const char* name : {"background0", "background1"}) mm->backgrounds.push_back(Panel(name)->AddComponent<Image>());
         BuildStatus();
         GameObject* stars = Panel("starCount", true);

@@ -7,6 +7,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/text_renderer.h"
 #include "platform/render/ui/button.h"
 #include "platform/render/ui/image.h"
 #include "platform/render/ui/text.h"
@@ -68,6 +69,10 @@ void ObjectDump::AddLooks(const GameObject& object, json& out) const {
     if (auto* text = object.GetComponent<Text>()) {
         out["text"] = text->text;
         if (!out.contains("color")) out["color"] = ToJson(text->color);
+    }
+    if (auto* label = object.GetComponent<TextRenderer>()) {
+        out["text"] = label->text;
+        if (!out.contains("color")) out["color"] = ToJson(label->color);
     }
     if (auto* button = object.GetComponent<Button>()) out["interactable"] = button->IsInteractable();
     if (auto* line = object.GetComponent<LineRenderer>()) {

@@ -15,6 +15,11 @@
 #include "meta_game/main_game_meta_controller.h"
 #include "meta_game/merge_controller.h"
 #include "meta_game/meta_game_manager.h"
+#include "meta_game/meta_star_generator_controller.h"
+#include "meta_game/particles_manager.h"
+#include "meta_game/single_chest.h"
+#include "meta_game/single_chest_spawn_particle.h"
+#include "meta_game/single_cup.h"
 #include "meta_game/single_dragable_object.h"
 #include "meta_game/single_garbage_can.h"
 #include "meta_game/single_place.h"
@@ -27,6 +32,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/text_renderer.h"
 #include "platform/render/ui/canvas.h"
 
 namespace smile {
@@ -51,6 +57,14 @@ const std::array<std::vector<const char*>, 3> kPacks{{
     {"✨", "⭐", "🌟", "☄️", "🌙", "🌍", "🪐", "☀️", "🌌", "🚀", "🛸"},
 }};
 
+// Stars each emoji level yields per income period: eggs and chicks earn nothing yet, the
+// rarest pieces a little more than a won level each period.
+constexpr std::array<int, 11> kYieldByLevel{0, 0, 1, 1, 2, 3, 5, 8, 12, 20, 30};
+// A cup's five chests make one top chest with one to spare.
+constexpr std::array<const char*, 3> kChests{"📦", "🎁", "💰"};
+constexpr float kCupChargeSeconds = 20 * 60;
+constexpr Color kYieldInk = Color::FromBytes(255, 214, 60);
+
 ParticleSystem* Burst(const char* name, GameObject* parent, std::vector<Color> colors, int count, float speed) {
     GameObject* g = GameObject::Create(name, parent);
     auto* p = g->AddComponent<ParticleSystem>();
@@ -66,12 +80,13 @@ ParticleSystem* Burst(const char* name, GameObject* parent, std::vector<Color> c
     return p;
 }
 
-SingleDragableObject* BuildPiece(GameObject* parent, const std::string& name, const char* emoji, int level) {
+// The parts every piece has: collider, shadow, glow, the picture on its rig and the yield label.
+template <class Piece>
+Piece* BuildPiece(GameObject* parent, const std::string& name, const char* emoji, int level) {
     GameObject* g = GameObject::Create(name, parent);
-    auto* piece = g->AddComponent<SingleDragableObject>();
+    auto* piece = g->AddComponent<Piece>();
     piece->EmojiLevel = level;
     piece->BallSprite = Sprite::Emoji(emoji);
-    piece->_moneyPerTime = 1 << (level - 1);
     g->AddComponent<BoxCollider>()->size = {1.2f, 1.2f, 0};
     GameObject* shadow = GameObject::Create("shadow", g);
     AddWorldSprite(shadow, Sprite::Shape(ShapeKind::Circle, {1.05f, 0.36f}), kPieceShadow, 3);
@@ -82,9 +97,83 @@ SingleDragableObject* BuildPiece(GameObject* parent, const std::string& name, co
     GameObject* rig = GameObject::Create("rig", g);
     AddWorldSprite(rig, Sprite::Emoji(emoji, 1.15f), Color::white(), 5);
     piece->_rigTransform = rig->transform();
-    Burst("puff", g, {Color::white(), palette::gold}, 14, 3.5f);
-    Burst("dust", g, {Color::FromBytes(200, 190, 160, 200)}, 8, 1.6f)->transform()->SetLocalPosition({0, -0.45f, 0});
+    GameObject* label = GameObject::Create("moneyEffectText", g);
+    label->transform()->SetLocalPosition({0.34f, -0.5f, -0.01f});
+    auto* text = label->AddComponent<TextRenderer>();
+    text->characterSize = 0.36f;
+    text->color = kYieldInk;
+    text->bold = true;
+    text->outline = true;
+    text->outlineColor = Color::FromBytes(90, 60, 20, 200);
+    text->sortingOrder = 7;
+    piece->_moneyEffectText = text;
     return piece;
+}
+
+SingleChest* BuildChest(GameObject* parent, int level) {
+    auto* chest = BuildPiece<SingleChest>(parent, "chest" + std::to_string(level), kChests[level - 1], level);
+    chest->_type = DragAbleType::Chest;
+    chest->_isMax = level == static_cast<int>(kChests.size());
+    chest->PuffParticle = Burst("PuffParticle", chest->gameObject(), {palette::gold, Color::white()}, 26, 4.5f);
+    if (chest->_isMax) {
+        ParticleSystem* shine = Burst("ShineParticle", chest->gameObject(), {palette::gold, Color(1, 1, 0.8f)}, 3, 0.6f);
+        shine->loop = true;
+        shine->duration = 0.35f;
+        shine->startLifetime = 1;
+        shine->emitBox = {1, 1};
+        shine->sprite = Sprite::Shape(ShapeKind::Star, {0.2f, 0.2f});
+        chest->ShineParticle = shine;
+    }
+    return chest;
+}
+
+// The cup: a dimmed trophy with its timer and bar while it charges, a shining one when charged.
+SingleCup* BuildCup(GameObject* parent) {
+    auto* cup = BuildPiece<SingleCup>(parent, "cup", "🏆", 0);
+    cup->_type = DragAbleType::Cup;
+    cup->_chargeTime = kCupChargeSeconds;
+    GameObject* rig = cup->_rigTransform->gameObject();
+    rig->GetComponent<SpriteRenderer>()->SetEnabled(false);
+    GameObject* dull = GameObject::Create("unchargedModel", rig);
+    AddWorldSprite(dull, Sprite::Emoji("🏆", 1.0f), Color(0.75f, 0.75f, 0.8f, 0.75f), 5);
+    cup->_unchargedModel = dull;
+    GameObject* bright = GameObject::Create("chargedModel", rig);
+    AddWorldSprite(bright, Sprite::Shape(ShapeKind::Star, {1.5f, 1.5f}), Color(1, 0.9f, 0.4f, 0.55f), 4);
+    GameObject* trophy = GameObject::Create("trophy", bright);
+    AddWorldSprite(trophy, Sprite::Emoji("🏆", 1.2f), Color::white(), 5);
+    bright->SetActive(false);
+    cup->_chargedModel = bright;
+
+    GameObject* timer = GameObject::Create("timer", cup->gameObject());
+    timer->transform()->SetLocalPosition({0, -0.5f, -0.02f});
+    AddWorldSprite(timer, Sprite::Shape(ShapeKind::RoundedRect, {1.2f, 0.42f}, 0.5f), Color::FromBytes(60, 70, 90, 210), 7);
+    GameObject* fill = GameObject::Create("timerSlider", timer);
+    fill->transform()->SetLocalPosition({-0.52f, -0.13f, 0});
+    auto* bar = AddWorldSprite(fill, Sprite::Shape(ShapeKind::RoundedRect, {1.04f, 0.08f}, 0.5f), palette::gold, 8);
+    bar->pivot = {0, 0.5f};
+    cup->_timerSlider = fill->transform();
+    GameObject* text = GameObject::Create("timerText", timer);
+    text->transform()->SetLocalPosition({0, 0.04f, 0});
+    auto* label = text->AddComponent<TextRenderer>();
+    label->characterSize = 0.26f;
+    label->bold = true;
+    label->sortingOrder = 8;
+    cup->_timerText = label;
+    cup->_timer = timer;
+
+    cup->_chargedPopParticle = Burst("chargedPopParticle", cup->gameObject(), {palette::gold, Color::white()}, 24, 4);
+    ParticleSystem* idle = Burst("chargedIdleParticle", cup->gameObject(), {palette::gold}, 2, 0.5f);
+    idle->loop = true;
+    idle->duration = 0.4f;
+    idle->emitBox = {1.1f, 1.1f};
+    idle->sprite = Sprite::Shape(ShapeKind::Star, {0.18f, 0.18f});
+    cup->_chargedIdleParticle = idle;
+    ParticleSystem* charging = Burst("chargingParticle", cup->gameObject(), {Color(0.7f, 0.85f, 1, 0.8f)}, 1, 0.3f);
+    charging->loop = true;
+    charging->duration = 0.6f;
+    charging->emitBox = {0.9f, 0.6f};
+    cup->_chargingParticle = charging;
+    return cup;
 }
 
 void BuildCatalogues(SpawnController& spawn, GameObject* root) {
@@ -95,8 +184,38 @@ void BuildCatalogues(SpawnController& spawn, GameObject* root) {
         for (std::size_t i = 0; i < kPacks[pack].size(); ++i) {
             const int level = static_cast<int>(i) + 1;
             const std::string name = "emoji" + std::to_string(pack + 1) + "_" + std::to_string(level);
-            targets[pack]->emplace_back(BuildPiece(templates, name, kPacks[pack][i], level));
+            SingleDragableObject* piece = BuildPiece<SingleDragableObject>(templates, name, kPacks[pack][i], level);
+            piece->_moneyPerTime = kYieldByLevel[std::min(i, kYieldByLevel.size() - 1)];
+            targets[pack]->emplace_back(piece);
         }
+    for (int level = 1; level <= static_cast<int>(kChests.size()); ++level)
+        spawn.ChestOptions.emplace_back(BuildChest(templates, level));
+    spawn.Cup = BuildCup(templates);
+}
+
+// The pooled effects of the board and the chests that fly from a cup.
+void BuildParticles(ParticlesManager& particles, GameObject* root) {
+    GameObject* templates = GameObject::Create("particleTemplates", root);
+    templates->SetActive(false);
+    particles.PuffParticles = Burst("PuffParticles", templates, {Color::white(), palette::gold}, 14, 3.5f);
+    particles.StarPuffParticles = Burst("StarPuffParticles", templates, {palette::gold}, 10, 3);
+    particles.StarPuffParticles->sprite = Sprite::Shape(ShapeKind::Star, {0.25f, 0.25f});
+    particles.DustParticles = Burst("DustParticles", templates, {Color::FromBytes(200, 190, 160, 200)}, 8, 1.6f);
+    GameObject* flying = GameObject::Create("ChestSpawnParticle", templates);
+    AddWorldSprite(flying, Sprite::Emoji(kChests[0], 0.9f), Color::white(), 30);
+    auto* chest = flying->AddComponent<SingleChestSpawnParticle>();
+    ParticleSystem* trail = Burst("trail", flying, {palette::gold, Color::white()}, 2, 0.4f);
+    trail->loop = true;
+    trail->duration = 0.03f;
+    trail->startLifetime = 0.45f;
+    trail->sortingOrder = 29;
+    trail->sprite = Sprite::Shape(ShapeKind::Star, {0.22f, 0.22f});
+    chest->_particle = trail;
+    particles.ChestSpawnParticle = chest;
+    GameObject* light = GameObject::Create("Light", templates);
+    AddWorldSprite(light, Sprite::Shape(ShapeKind::Circle, {1.9f, 1.9f}), Color(1, 1, 0.85f, 0.35f), 1);
+    particles.Light = light;
+    particles.ParentTransform = GameObject::Create("particles", root);
 }
 
 void BuildCell(GameObject* board, int index, Vector3 at, SpawnController& spawn) {
@@ -204,6 +323,47 @@ GameObject* BuildMetaCanvas(ActivatorMeta& activator, UIController& ui) {
     return g;
 }
 
+// "While you were away": what the board earned, collected with one button.
+void BuildOfflineIncomePanel(GameObject* canvas, UIController& ui) {
+    GameObject* dim = ui::FullScreen("OfflineMetaIncome", canvas);
+    dim->AddComponent<Image>()->color = palette::dim;
+    Image* panel = ui::Panel("panel", dim, {820, 760}, {0, 40}, palette::plate, 0.08f);
+    GameObject* p = panel->gameObject();
+    ui::OneLine(ui::Label("title", p, "While you were away", 64, palette::ink, {740, 100}, {0, 280}))->bold = true;
+    ui::Label("caption", p, "your emojis earned", 44, palette::softInk, {740, 70}, {0, 195});
+    ui::Picture("star", p, Sprite::Emoji("⭐"), {190, 190}, {0, 50});
+    ui.OfflineMetaIncomeText = ui::OneLine(ui::Label("amount", p, "0", 110, palette::ink, {600, 130}, {0, -110}));
+    ui.OfflineMetaIncomeText->bold = true;
+    ui.OfflineMetaInvomeGetButton = ui::BigButton("collectButton", p, "COLLECT", palette::green, {440, 150}, {0, -270});
+    ui.OfflineMetaIncomeAnimator = dim;
+    dim->SetActive(false);
+}
+
+// A top chest's reward: taken once, or twice for a video.
+void BuildChestPanel(GameObject* canvas, UIController& ui, LevelUpController& levelUp) {
+    GameObject* dim = ui::FullScreen("ChestPrize", canvas);
+    dim->AddComponent<Image>()->color = palette::dim;
+    Image* panel = ui::Panel("panel", dim, {820, 860}, {0, 40}, palette::plate, 0.08f);
+    GameObject* p = panel->gameObject();
+    ui::OneLine(ui::Label("title", p, "Chest opened!", 68, palette::ink, {740, 100}, {0, 330}))->bold = true;
+    ui._chestOfferImage = ui::Picture("chestOfferImage", p, Sprite::Emoji("⭐"), {230, 230}, {0, 150});
+    ui._chestOfferText = ui::OneLine(ui::Label("chestOfferText", p, "", 64, palette::ink, {700, 100}, {0, -10}));
+    ui._chestOfferText->bold = true;
+    Button* twice = ui::BigButton("chestDoubleOfferAcceptButton", p, "x2", palette::orange, {420, 140}, {0, -170}, "🎬");
+    twice->onClick.Add(&levelUp, "GetDoubleChestUpgradeAd", [](LevelUpController& l) { l.GetDoubleChestUpgradeAd(); });
+    ui._chestDoubleOfferAcceptButton = twice;
+    Image* cover = ui::Panel("ChestPrizeNoRewarded", twice->gameObject(), {420, 140}, {0, 0}, Color(1, 1, 1, 0.6f), 0.5f, false);
+    ui.ChestPrizeNoRewarded = cover->gameObject();
+    Button* take = ui::BigButton("chestOfferAcceptButton", p, "TAKE", palette::green, {420, 140}, {0, -330});
+    take->onClick.Add(&levelUp, "GetChestUpgrade", [](LevelUpController& l) { l.GetChestUpgrade(); });
+    ui._chestOfferAcceptButton = take;
+    ui._ballsOfferSprite = Sprite::Emoji("🥚");
+    ui._accuaracyOfferSprite = Sprite::Emoji("⭐");
+    ui._slowMoOfferSprite = Sprite::Emoji("🧠");
+    ui.ChestPrizeAnimator = dim;
+    dim->SetActive(false);
+}
+
 void BuildEntryButton(GameObject* canvas, MainGameMetaController& meta, ActivatorMeta& activator) {
     const Vector2 top{0.5f, 1};
     const Vector2 at{ui::kColumnHalfWidth - 110, -300};
@@ -266,10 +426,18 @@ void BuildMetaGame(MainManager& mm, GameObject* mainCanvas) {
     Camera* camera = BuildMetaCamera(root);
     drag->DragCamera = camera;
     auto* manager = managerObject->AddComponent<MetaGameManager>();
+    auto* particles = managerObject->AddComponent<ParticlesManager>();
+    BuildParticles(*particles, root);
+    managerObject->AddComponent<MetaStarGeneratorController>();
+    // Chest rewards: a few levels' worth of stars or emojis, now and then some IQ.
+    levelUp->_chestRewards = {{OfferType::Stars, 30}, {OfferType::Stars, 50}, {OfferType::Emoji, 6},
+                              {OfferType::Emoji, 10}, {OfferType::IQ, 5}};
 
     activator.fields = mm.fields;
     activator.canvasGame = mainCanvas;
     activator.canvasMeta = BuildMetaCanvas(activator, *ui);
+    BuildChestPanel(activator.canvasMeta.get(), *ui, *levelUp);
+    BuildOfflineIncomePanel(activator.canvasMeta.get(), *ui);
     activator.cameraMeta = camera->gameObject();
     activator.spawnController = spawn;
     activator.metaGameManager = manager;
@@ -278,7 +446,10 @@ void BuildMetaGame(MainManager& mm, GameObject* mainCanvas) {
     activator.dragController = drag;
     activator.mergeController = merge;
     if (GameObject* ad = World::Current().Find("VideoScript"))
-        if (auto* video = ad->GetComponent<VideoScript>()) video->MetaGameManager = manager;
+        if (auto* video = ad->GetComponent<VideoScript>()) {
+            video->MetaGameManager = manager;
+            video->LevelUpController = levelUp;
+        }
 }
 
 }  // namespace smile

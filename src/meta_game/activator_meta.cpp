@@ -5,6 +5,7 @@
 #include "meta_game/level_up_controller.h"
 #include "meta_game/merge_controller.h"
 #include "meta_game/meta_game_manager.h"
+#include "meta_game/particles_manager.h"
 #include "meta_game/single_place.h"
 #include "meta_game/spawn_controller.h"
 #include "meta_game/ui_controller.h"
@@ -43,6 +44,7 @@ void ActivatorMeta::DeactivateMeta() {
     // Whatever is held or still merging is already saved as it will be rebuilt.
     if (dragController) dragController->DropHeld();
     if (mergeController) mergeController->CancelPending();
+    if (auto* particles = ZindleMetaGame::ParticlesManager::Current()) particles->StopFlights();
     if (spawnController)
         for (const auto& place : spawnController->AllPlaces())
             if (place) place->DeleteEmoji();

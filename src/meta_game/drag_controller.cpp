@@ -2,10 +2,12 @@
 
 #include "meta_game/merge_controller.h"
 #include "meta_game/meta_game_manager.h"
+#include "meta_game/particles_manager.h"
 #include "meta_game/single_dragable_object.h"
 #include "meta_game/single_place.h"
 #include "meta_game/spawn_controller.h"
 #include "platform/core/game_object.h"
+#include "platform/input/event_system.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 
@@ -36,6 +38,8 @@ void DragController::Update() {
 }
 
 void DragController::TryPickUp() {
+    // A panel or button over the board takes the press.
+    if (const EventSystem* ui = EventSystem::current(); ui && ui->IsPointerOverGameObject()) return;
     RaycastHit hit;
     if (!PointerRay(DragCamera.get(), hit) || !hit.transform()) return;
     GameObject* g = hit.transform()->gameObject();
@@ -57,10 +61,15 @@ void DragController::DragHeld() {
         return;
     }
     RaycastHit hit;
-    if (PointerRay(DragCamera.get(), hit)) piece->DragObject(hit.point + Diffrence);
+    if (!PointerRay(DragCamera.get(), hit)) return;
+    piece->DragObject(hit.point + Diffrence);
+    if (HasLight)
+        if (ParticlesManager* particles = ParticlesManager::Current()) particles->DragLight(hit.point + Diffrence);
 }
 
 void DragController::StopDraging() {
+    if (HasLight)
+        if (ParticlesManager* particles = ParticlesManager::Current()) particles->StopLight();
     _isInputTaken = false;
     SingleDragableObject* piece = _selectedCharater.get();
     if (!_isDraging || !piece) return;

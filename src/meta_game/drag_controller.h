@@ -17,6 +17,7 @@ public:
 
     Vector3 Diffrence{0, 0.35f, 0};  // the held piece sits a little above the finger
     ObjectRef<Camera> DragCamera;
+    bool HasLight = true;  // a soft light follows the held piece
     Event<> onBallPickUp;
 
     void Update() override;

@@ -85,6 +85,10 @@ void MetaGameManager::SpawnEmoji() {
     onBallSpawn.Invoke();
 }
 
+void MetaGameManager::ShowChestOffer() {
+    if (_levelUpController) _levelUpController->ShowChestReward();
+}
+
 void MetaGameManager::CheckIfCanMergeFurtherWithDelay(float delay) {
     // Each check stands on its own, so they may overlap: no shared name to cancel by.
     Invoke("CheckIfCanMergeFurther", delay, [this] { CheckIfCanMergeFurther(); });

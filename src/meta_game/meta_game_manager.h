@@ -42,6 +42,7 @@ public:
     void AddExtraEmojiForRewarded();
     void SpawnEmoji();
     int GetChestSpawnAmount() const { return _chestsPerCupAmount; }
+    void ShowChestOffer();
     void CheckIfCanMergeFurtherWithDelay(float delay);
     void CheckIfCanMergeFurther();
 

@@ -1,9 +1,11 @@
 #include "meta_game/single_dragable_object.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "meta_game/meta_game_manager.h"
+#include "meta_game/particles_manager.h"
 #include "meta_game/single_garbage_can.h"
 #include "meta_game/single_place.h"
 #include "meta_game/trashcan.h"
@@ -23,15 +25,36 @@ constexpr int kLiftedOrder = 20;
 // The shadow falls a little below the piece, further when it is lifted.
 constexpr Vector3 kRestShadow{0.05f, -0.5f, 0}, kLiftShadow{0.2f, -0.8f, 0};
 
-void PlayChild(const GameObject& piece, const char* child) {
-    if (GameObject* g = piece.FindChild(child))
-        if (auto* particles = g->GetComponent<ParticleSystem>()) particles->Play();
+// One decimal, ties to even, in its shortest form: 1.25 → "1.2", 2.0 → "2".
+std::string OneDecimal(float value) {
+    const float rounded = std::nearbyint(value * 10) / 10;
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, rounded);
+    return ec == std::errc() ? std::string(buf, end) : std::to_string(rounded);
 }
-
 
 }  // namespace
 
+std::string SingleDragableObject::PriceText(int money) {
+    if (money < 1000) return "+" + std::to_string(money);
+    if (money < 1000000) return "+" + OneDecimal(static_cast<float>(money) / 1000.f) + "K";
+    return "+" + OneDecimal(static_cast<float>(money) / 1000000.f) + "M";
+}
+
+void SingleDragableObject::SetPriceText() {
+    if (!_moneyEffectText) return;
+    _moneyEffectText->SetText(PriceText(_moneyPerTime));
+    _moneyEffectText->SetEnabled(_moneyPerTime > 0);
+}
+
+int SingleDragableObject::GenerateMoney() {
+    if (_moneyPerTime > 0 && _moneyEffectText)
+        _moneyEffectText->transform()->DOPunchScale({0.5f, 0.5f, 0}, 0.45f, 5);
+    return _moneyPerTime;
+}
+
 void SingleDragableObject::Start() {
+    SetPriceText();
     // A piece placed by hand in the scene finds its cell itself.
     if (!_sitingPlace)
         if (SinglePlace* place = GetFloorDown(); place && !place->IsBusy()) PlaceOn(*place);
@@ -138,6 +161,8 @@ void SingleDragableObject::DragObject(Vector3 inputPosition) {
 
     // An unequal piece keeps an earlier merge in force (a near miss still merges), but not a
     // free cell crossed on the way: dropped there, the piece goes home.
+    // A cell kept for a chest in flight takes nothing else.
+    if (under && under->IsTemp()) under = nullptr;
     const bool refused = under && under->IsBusy() && !under->CanMerge(*this);
     if (refused && _canUpgrade) return;
     if (!under || refused) {
@@ -209,6 +234,7 @@ void SingleDragableObject::ThrowInGarbage() {
     SingleGarbageCan* can = _selectedGarbageCan.get();
     _isPickedUp = false;
     _moneyPerTime = 0;
+    SetPriceText();
     EnableCollider(false);
     if (_selectedPlace) _selectedPlace->SelectPlace(false);
     if (SinglePlace* from = _sitingPlace.get()) from->SavePlace();
@@ -282,10 +308,19 @@ void SingleDragableObject::ExecuteEffect() {
     _glow->color.a = std::clamp(_emmisionColorChangeTime, 0.f, 1.f) * 0.9f;
 }
 
-void SingleDragableObject::MakePuffParticles() { PlayChild(*gameObject(), "puff"); }
+void SingleDragableObject::MakePuffParticles() {
+    if (ParticlesManager* particles = ParticlesManager::Current())
+        particles->MakePuffParticles(_rigTransform ? _rigTransform->position() : transform()->position());
+}
+
+void SingleDragableObject::MakeStarPuffParticles() {
+    if (ParticlesManager* particles = ParticlesManager::Current())
+        particles->MakeStarPuffParticles(_rigTransform ? _rigTransform->position() : transform()->position());
+}
 
 void SingleDragableObject::MakeDustParticles() {
-    if (!_isPickedUp) PlayChild(*gameObject(), "dust");
+    if (_isPickedUp) return;
+    if (ParticlesManager* particles = ParticlesManager::Current()) particles->MakeDustParticles(transform()->position() + Vector3{0, -0.45f, 0});
 }
 
 }  // namespace smile::ZindleMetaGame

@@ -1,5 +1,5 @@
 #pragma once
-// A piece on the meta board: an emoji of some level (cups and chests come later). It finds
+// A piece on the meta board: an emoji of some level, a cup or a chest. It finds
 // its cell by looking straight down at the board, is lifted, dragged and dropped by the
 // DragController, and plays its spawn, merge and throw-away effects.
 #include "meta_game/drag_able_type.h"
@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/text_renderer.h"
 
 namespace smile::ZindleMetaGame {
 using namespace engine;
@@ -33,6 +34,7 @@ public:
     ObjectRef<Transform> _rigTransform;
     ObjectRef<SpriteRenderer> _glow;  // brightens while the piece merges
     int _moneyPerTime = 0;
+    ObjectRef<TextRenderer> _moneyEffectText;  // the "+n" label, shown while the piece yields
     DragAbleType _type = DragAbleType::Emoji;
     float _emisionIntensity = 1;
     float _emisionSlowChangeSpeed = 0.0025f;
@@ -68,6 +70,10 @@ public:
     SinglePlace* GetSitingPlace() const;
     int GetStarPerTime() const { return _moneyPerTime; }
     void SetEmojiLvl(int num) { EmojiLevel = num; }
+    void SetPriceText();
+    static std::string PriceText(int money);
+    // An income period passed: the label pops. Returns the yield.
+    int GenerateMoney();
     void EnableCollider(bool state);
 
     void MakeSpawnEffect();
@@ -81,6 +87,7 @@ public:
     void StartShaking() { _isShaking = true; }
     void StopShaking();
     void MakePuffParticles();
+    void MakeStarPuffParticles();
     void MakeDustParticles();
 
 private:

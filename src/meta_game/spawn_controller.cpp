@@ -87,6 +87,22 @@ void SpawnController::SpawnNewBestEmoji(int ballNum, bool needToMakeSpawnEffect)
     PlaceOnFreeCell(ballNum, needToMakeSpawnEffect, false);
 }
 
+// A cell kept for a flying chest is not free here either: two pieces would share it.
+void SpawnController::PlaceOnFreeCell(const SingleDragableObject* prefab, int level, bool effect) {
+    if (Dragging() || !prefab) return;
+    std::vector<SinglePlace*> free = GetFreePlacesList(static_cast<int>(_allPlaces.size()));
+    if (free.empty()) return;
+    CreateAt(*prefab, *free[Random::Range(0, static_cast<int>(free.size()))], level, effect);
+}
+
+void SpawnController::SpawnCup(bool needToMakeSpawnEffect) {
+    if (const SingleDragableObject* cup = Cup.get()) PlaceOnFreeCell(cup, cup->EmojiLevel, needToMakeSpawnEffect);
+}
+
+void SpawnController::SpawnNewChest(int chestNum, SinglePlace& place, bool needToMakeSpawnEffect) {
+    if (const SingleDragableObject* chest = GetChestByLevel(chestNum)) CreateAt(*chest, place, chestNum, needToMakeSpawnEffect);
+}
+
 SingleDragableObject* SpawnController::SpawnAndReturnNewEmoji(int eggNum, SinglePlace& place,
                                                               bool needToMakeSpawnEffect, DragAbleType type) {
     const SingleDragableObject* prefab = type == DragAbleType::Chest ? GetChestByLevel(eggNum) : GetEmojiByLevel(eggNum);

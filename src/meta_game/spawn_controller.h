@@ -41,6 +41,10 @@ public:
     void SpawnNewEmoji(int ballNum, bool needToMakeSpawnEffect);
     void SpawnNewBestEmoji(int ballNum, bool needToMakeSpawnEffect);
     void SpawnBestEmoji() { SpawnNewBestEmoji(GetBestEmojiNum(), true); }
+    // The cup on a free cell (none kept for a flying chest).
+    void SpawnCup(bool needToMakeSpawnEffect);
+    // A chest flying from a cup lands on the cell kept for it.
+    void SpawnNewChest(int chestNum, SinglePlace& place, bool needToMakeSpawnEffect);
     SingleDragableObject* SpawnAndReturnNewEmoji(int eggNum, SinglePlace& place, bool needToMakeSpawnEffect,
                                                  DragAbleType type);
 
@@ -70,6 +74,7 @@ private:
     SingleDragableObject* CreateAt(const SingleDragableObject& prefab, SinglePlace& place, int level, bool effect);
     bool Dragging() const;
     void PlaceOnFreeCell(int ballNum, bool effect, bool paid);
+    void PlaceOnFreeCell(const SingleDragableObject* prefab, int level, bool effect);
 
     std::vector<ObjectRef<SinglePlace>> _allPlaces;
 };

@@ -13,51 +13,14 @@
 #include "platform/core/branches.h"
 #include "platform/core/world.h"
 #include "platform/store/player_prefs.h"
-#include "support/shipped_scene.h"
+#include "support/meta_board_scene.h"
 
 using namespace engine;
 using namespace smile::ZindleMetaGame;
 
 namespace {
 
-class MetaBoardSceneTest : public ShippedScene {
-protected:
-    void Start(int meta) {
-        Branches::Set("meta", meta);
-        BuildScene();
-        publisher->Fire(publisher->onReadyEvent);
-        Run(0.5f);
-    }
-    void Save(int cell, int level) { PlayerPrefs::SetInt("placeSaveplace" + std::to_string(cell), level); }
-    int Saved(int cell) const { return PlayerPrefs::GetInt("placeSaveplace" + std::to_string(cell), 0); }
-    SinglePlace* Cell(int i) const {
-        return world.Find("MetaGame/cells/place" + std::to_string(i))->GetComponent<SinglePlace>();
-    }
-    Vector2 At(int cell) const {
-        const Camera* camera = mm->_activatorMeta->cameraMeta->GetComponent<Camera>();
-        const Vector3 s = camera->WorldToScreenPoint(Cell(cell)->transform()->position());
-        return {s.x, s.y};
-    }
-    void Open() {
-        mm->_activatorMeta->ActivateMeta();
-        Run(1);
-    }
-    // Press on one cell, pass over the others in turn, and stay held over the last.
-    void Hold(std::initializer_list<int> cells) {
-        const int* c = cells.begin();
-        Input::PointerDown(0, At(*c));
-        Frame();
-        for (; c != cells.end(); ++c)
-            for (int i = 0; i < 6; ++i) {
-                Input::PointerMove(0, At(*c));
-                Frame();
-            }
-    }
-    void Release(int cell) {
-        Input::PointerUp(0, At(cell));
-        Run(1.5f);
-    }
-};
+class MetaBoardSceneTest : public MetaBoardScene {};
 
 }  // namespace
 

@@ -42,11 +42,18 @@ struct Vector3 {
     Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
     constexpr bool operator==(const Vector3&) const = default;
     float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+    constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
     Vector3 normalized() const { float m = magnitude(); return m > 1e-6f ? *this / m : Vector3{}; }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
     static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
     static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
+    // Moves `current` toward `target` by at most `maxDelta`, landing on it when nearer.
+    static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
+        const Vector3 d = target - current;
+        const float m = d.magnitude();
+        return m <= maxDelta || m == 0 ? target : current + d / m * maxDelta;
     }
     static Vector3 Lerp(Vector3 a, Vector3 b, float t) { t = std::clamp(t, 0.f, 1.f); return a + (b - a) * t; }
     static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }

@@ -28,6 +28,7 @@
 #include "meta_game/ui_controller.h"
 #include "ads/video_script.h"
 #include "platform/core/branches.h"
+#include "platform/core/join_text.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
@@ -111,7 +112,7 @@ Piece* BuildPiece(GameObject* parent, const std::string& name, const char* emoji
 }
 
 SingleChest* BuildChest(GameObject* parent, int level) {
-    auto* chest = BuildPiece<SingleChest>(parent, "chest" + std::to_string(level), kChests[level - 1], level);
+    auto* chest = BuildPiece<SingleChest>(parent, JoinText("chest", std::to_string(level)), kChests[level - 1], level);
     chest->_type = DragAbleType::Chest;
     chest->_isMax = level == static_cast<int>(kChests.size());
     chest->PuffParticle = Burst("PuffParticle", chest->gameObject(), {palette::gold, Color::white()}, 26, 4.5f);

@@ -10,6 +10,7 @@
 #include "meta_game/single_place.h"
 #include "meta_game/trashcan.h"
 #include "platform/core/game_object.h"
+#include "platform/core/join_text.h"
 #include "platform/physics/physics.h"
 #include "platform/render/particle_system.h"
 #include "platform/time/time.h"
@@ -36,9 +37,9 @@ std::string OneDecimal(float value) {
 }  // namespace
 
 std::string SingleDragableObject::PriceText(int money) {
-    if (money < 1000) return "+" + std::to_string(money);
-    if (money < 1000000) return "+" + OneDecimal(static_cast<float>(money) / 1000.f) + "K";
-    return "+" + OneDecimal(static_cast<float>(money) / 1000000.f) + "M";
+    if (money < 1000) return JoinText("+", std::to_string(money));
+    if (money < 1000000) return JoinText("+", OneDecimal(static_cast<float>(money) / 1000.f), "K");
+    return JoinText("+", OneDecimal(static_cast<float>(money) / 1000000.f), "M");
 }
 
 void SingleDragableObject::SetPriceText() {

@@ -7,6 +7,7 @@
 #include "meta_game/activator_meta.h"
 #include "meta_game/single_place.h"
 #include "platform/core/branches.h"
+#include "platform/core/join_text.h"
 #include "platform/core/world.h"
 #include "platform/store/player_prefs.h"
 #include "support/shipped_scene.h"
@@ -21,13 +22,13 @@ protected:
     }
     // A piece of `kind` (0 emoji, 1 cup, 2 chest) saved on a cell.
     void Save(int cell, int level, int kind = 0) {
-        engine::PlayerPrefs::SetInt("placeSaveplace" + std::to_string(cell), level);
-        engine::PlayerPrefs::SetInt("placeSaveTypeplace" + std::to_string(cell), kind);
+        engine::PlayerPrefs::SetInt(engine::JoinText("placeSaveplace", std::to_string(cell)), level);
+        engine::PlayerPrefs::SetInt(engine::JoinText("placeSaveTypeplace", std::to_string(cell)), kind);
     }
-    int Saved(int cell) const { return engine::PlayerPrefs::GetInt("placeSaveplace" + std::to_string(cell), 0); }
-    int SavedKind(int cell) const { return engine::PlayerPrefs::GetInt("placeSaveTypeplace" + std::to_string(cell), 0); }
+    int Saved(int cell) const { return engine::PlayerPrefs::GetInt(engine::JoinText("placeSaveplace", std::to_string(cell)), 0); }
+    int SavedKind(int cell) const { return engine::PlayerPrefs::GetInt(engine::JoinText("placeSaveTypeplace", std::to_string(cell)), 0); }
     smile::ZindleMetaGame::SinglePlace* Cell(int i) const {
-        return world.Find("MetaGame/cells/place" + std::to_string(i))->GetComponent<smile::ZindleMetaGame::SinglePlace>();
+        return world.Find(engine::JoinText("MetaGame/cells/place", std::to_string(i)))->GetComponent<smile::ZindleMetaGame::SinglePlace>();
     }
     engine::Vector2 At(int cell) const {
         const engine::Camera* camera = mm->_activatorMeta->cameraMeta->GetComponent<engine::Camera>();

@@ -395,6 +395,8 @@ bool AutoplayBot::PlanDifficulty(MainManager& mm) {
     if (Arrive(panel)) {
         wants_ = Chance(kHardChance);
         idleHard_ = wants_ && Chance(kIdleHardChance);
+        Log::Info(std::string("autoplay: special level chosen: ") + (wants_ ? "hard" : "easy") +
+                  (idleHard_ ? ", its time left to run out" : ""));
         return Wait(40), true;  // the cards pop in
     }
     GameObject* card = wants_ ? choice->panelHard.get() : choice->panelEasy.get();

@@ -75,6 +75,8 @@ void SpecialLevel::EnableButtons() {
 void SpecialLevel::Hide() {
     SwitchButton(false);
     if (buttonPlay) buttonPlay->interactable = false;
+    // The switch shows the plain button while the panel shrinks: it must not start a level too.
+    if (button) button->interactable = false;
     if (buttonNoThanks) {
         buttonNoThanks->interactable = false;
         if (Text* label = buttonNoThanks->gameObject()->GetComponentInChildren<Text>(true)) {

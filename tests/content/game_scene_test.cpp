@@ -138,6 +138,33 @@ TEST_F(GameSceneTest, TheFreeBonusOfferLeadsToTheChoiceAndTheHardLevelCountsDown
     Shot("special_hard_countdown");
 }
 
+namespace {
+
+struct PreviewCase {
+    int savedLevel, savedBonus;  // the next choice is a bonus slot and this bonus level comes
+    const char* preview;
+};
+
+class OfferPreviewTest : public GameSceneTest, public ::testing::WithParamInterface<PreviewCase> {};
+
+}  // namespace
+
+TEST_P(OfferPreviewTest, ShowsTheTypeOfTheComingBonusLevel) {
+    PlayerPrefs::SetInt("SAVEBONUSLEVEL", GetParam().savedBonus);
+    StartAt(GetParam().savedLevel, false);
+    Solve();
+    Run(2.6f);
+    Tap(mm->nextButton);
+    Run(1);
+    ASSERT_TRUE(mm->specialLevelPanel->gameObject()->activeSelf());
+    for (const auto& preview : mm->specialLevelPanel->LevelPanels)
+        EXPECT_EQ(preview->activeSelf(), preview->name == GetParam().preview) << preview->name;
+}
+
+INSTANTIATE_TEST_SUITE_P(ByType, OfferPreviewTest,
+                         ::testing::Values(PreviewCase{3, 0, "previewBonus"}, PreviewCase{4, 9, "previewCircle"},
+                                           PreviewCase{5, 13, "previewPainting"}, PreviewCase{6, 17, "previewEncircle"}));
+
 TEST_F(GameSceneTest, RatingPanelAfterTheSecondLevel) {
     StartAt(1, false);
     Solve();

@@ -72,9 +72,11 @@ TEST_F(LevelOutcomeTest, HardSpecialLevelPaysTwentyOnce) {
     mm->GetBonusLevel(true, true);
     WinAndSettle();
     EXPECT_EQ(Stars(), 20);
+    EXPECT_EQ(mm->starsRewardAmount->text, "+20");  // the pill shows what is paid
     mm->NextLevelActionPost();
     WinAndSettle();
     EXPECT_EQ(Stars(), 30);
+    EXPECT_EQ(mm->starsRewardAmount->text, "+10");
 
     // A failed hard level loses its bonus.
     mm->GetBonusLevel(true, true);

@@ -193,6 +193,7 @@ private:
         mm->noThanksAd->AddComponent<Button>();
         mm->darkPanel = Panel("darkPanel");
         mm->greenWin = Panel("greenWin");
+        mm->starsRewardAmount = GameObject::Create("amount", mm->greenWin)->AddComponent<Text>();
         mm->redFail = Panel("redFail");
         mm->fier = GameObject::Create("fier", flow);
         for (int i = 0; i < 3; ++i) GameObject::Create(std::to_string(i), mm->fier)->AddComponent<ParticleSystem>();

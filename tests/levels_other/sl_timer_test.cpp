@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "support/game_flow_scene.h"
+
+using namespace engine;
+
+namespace {
+
+class SLTimerTest : public GameFlowScene {
+protected:
+    void SetUp() override {
+        ApplyReadyValues();
+        StartGame();
+        mm->_activatorMeta->slTimer = mm->SlTimer;
+    }
+    smile::SLTimer& Timer() const { return *mm->SlTimer; }
+    std::string Left() const { return Timer().text->text; }
+    // Moves the wall clock, then lets the once-a-second check run.
+    void Pass(double seconds) {
+        clock->AdvanceSeconds(seconds);
+        Run(1.05f);
+    }
+    bool FailedByTime() const { return mm->IsFail && !Timer().IsTime && !Timer().panel->activeSelf(); }
+};
+
+}  // namespace
+
+TEST_F(SLTimerTest, ShowsMinutesAndSecondsComponentsOfTheTimeLeft) {
+    struct Case {
+        std::int64_t millis;
+        const char* text;
+    } cases[] = {{30000, "00:30"}, {29999, "00:29"}, {0, "00:00"}, {59 * 60000 + 59000, "59:59"},
+                 {3600000 + 2 * 60000 + 3000, "02:03"}};  // an hour and more: its hours are not shown
+    for (const Case& c : cases) EXPECT_EQ(smile::SLTimer::Format(c.millis), c.text) << c.millis;
+}
+
+TEST_F(SLTimerTest, TheHardLevelFailsAtTheFirstCheckPastItsTimeNeverBefore) {
+    Timer().claimCooldown = 0.05f;  // three minutes
+    difficulty->gameObject()->SetActive(true);
+    difficulty->ClickHard();
+    Run(0.1f);
+    EXPECT_TRUE(mm->_bonusLevelHard);
+    EXPECT_EQ(Left(), "03:00");
+    Pass(100);
+    EXPECT_EQ(Left(), "01:20");
+    Pass(80);  // exactly three minutes: not more than the time allowed
+    EXPECT_TRUE(Timer().IsTime);
+    EXPECT_FALSE(mm->IsFail);
+    Pass(0.5);
+    EXPECT_TRUE(FailedByTime());
+    EXPECT_FALSE(mm->_bonusLevelHard);
+    EXPECT_TRUE(mm->redFail->activeSelf());
+}
+
+TEST_F(SLTimerTest, TheMetaBoardStopsTheClock) {
+    difficulty->gameObject()->SetActive(true);
+    difficulty->ClickHard();
+    Pass(10);
+    EXPECT_EQ(Left(), "00:20");
+    mm->_activatorMeta->ActivateMeta();
+    Pass(600);  // ten minutes on the board
+    EXPECT_TRUE(Timer().IsTime);
+    EXPECT_FALSE(mm->IsFail);
+    mm->_activatorMeta->DeactivateMeta();
+    Run(0.1f);
+    EXPECT_EQ(Left(), "00:20");
+    Pass(21);
+    EXPECT_TRUE(FailedByTime());
+}
+
+TEST_F(SLTimerTest, AJudgedOrLeftLevelIsNoLongerTimed) {
+    struct Case {
+        const char* what;
+        void (*end)(smile::MainManager&);
+        int stars;
+    } cases[] = {
+        // The win plays out for a second, or past an interstitial: the clock must not fail it then.
+        {"won a second before the time", [](smile::MainManager& m) { m.Win(1, false); }, 20},
+        {"left for the next level", [](smile::MainManager& m) { m.TurnOffBeforeNext(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = Stars();
+        difficulty->gameObject()->SetActive(true);
+        difficulty->ClickHard();
+        Pass(29);
+        c.end(*mm);
+        Pass(5);
+        EXPECT_FALSE(Timer().IsTime);
+        EXPECT_FALSE(mm->IsFail);
+        EXPECT_FALSE(Timer().panel->activeSelf());
+        EXPECT_EQ(Stars() - before, c.stars);
+        Run(1);
+    }
+}

@@ -14,6 +14,7 @@
 #include "content/hud_prefab.h"
 #include "content/level_objects.h"
 #include "content/map_prefab.h"
+#include "content/meta_screens_prefab.h"
 #include "content/meta_board_prefab.h"
 #include "content/memo_field_prefab.h"
 #include "content/difficulty_prefab.h"
@@ -162,6 +163,7 @@ void BuildCanvas(MainManager& mm) {
     BuildTutorHelpers(mm.fields->parent(), g, mm);
     mm.SoundSymbol = BuildSoundSymbol(g);
     BuildWinAndFailPanels(g, mm);
+    BuildMetaScreens(g, mm);
     mm.map = BuildMap(g)->gameObject();
     BuildGarland(mm.map, 9, 1000, {0, -30});
     mm.map->Find("nextButton")->AddComponent<ScalePingPong>();

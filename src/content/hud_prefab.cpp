@@ -32,9 +32,20 @@ GameObject* BuildStarCounter(GameObject* canvas) {
     return count->gameObject();
 }
 
+void BuildProgressBar(GameObject* canvas, MainManager& mm) {
+    Image* fill = ui::Bar("progressBar", canvas, {500, 30}, {0, -260}, palette::blue, Color(1, 1, 1, 0.7f), kTop);
+    GameObject* bar = fill->gameObject()->parent();
+    fill->SetFillAmount(0);
+    bar->SetActive(false);
+    bar->AddComponent<LevelProgress>()->fill = fill;
+    mm.progressBar = bar;
+}
+
+}  // namespace
+
 // Stars burst from the win panel's "+10" and fly to the counter.
-PoolStarsUI* BuildStarPool(GameObject* canvas, GameObject* counter, GameObject* from) {
-    GameObject* pool = ui::Node("poolStars", canvas, {10, 10});
+PoolStarsUI* BuildStarPool(GameObject* parent, GameObject* counter, GameObject* from) {
+    GameObject* pool = ui::Node("poolStars", parent, {10, 10});
     pool->SetActive(false);  // wired before it wakes
     auto* stars = pool->AddComponent<PoolStarsUI>();
     Image* star = ui::Picture("starUI", pool, Sprite::Emoji("⭐"), {70, 70});
@@ -49,16 +60,11 @@ PoolStarsUI* BuildStarPool(GameObject* canvas, GameObject* counter, GameObject* 
     return stars;
 }
 
-void BuildProgressBar(GameObject* canvas, MainManager& mm) {
-    Image* fill = ui::Bar("progressBar", canvas, {500, 30}, {0, -260}, palette::blue, Color(1, 1, 1, 0.7f), kTop);
-    GameObject* bar = fill->gameObject()->parent();
-    fill->SetFillAmount(0);
-    bar->SetActive(false);
-    bar->AddComponent<LevelProgress>()->fill = fill;
-    mm.progressBar = bar;
+std::vector<Sprite> TitlePictures() {
+    std::vector<Sprite> pictures;
+    for (const char* e : kTitleEmojis) pictures.push_back(Sprite::Emoji(e));
+    return pictures;
 }
-
-}  // namespace
 
 GameObject* BuildStatusCard(GameObject* canvas) {
     Image* card = ui::Panel("status", canvas, {800, 330}, {0, 60}, palette::plate, 0.1f);
@@ -73,7 +79,7 @@ GameObject* BuildStatusCard(GameObject* canvas) {
     status->_curFillInd->SetFillAmount(0);
     status->_curPerStatus = ui::Label("percent", c, "0%", 46, palette::ink, {130, 56}, {300, -95});
     status->_curPerStatus->alignment = TextAnchor::MiddleRight;
-    for (const char* e : kTitleEmojis) status->_emojiStatus.push_back(Sprite::Emoji(e));
+    status->_emojiStatus = TitlePictures();
     c->SetActive(false);
     return c;
 }

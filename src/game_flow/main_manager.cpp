@@ -628,24 +628,29 @@ void MainManager::FailEffect() {
     }
     if (MetaBranch() == 5) {
         failScreen->ActivateFailScreen();
+        // The screen itself offers no way on: the fail buttons come over it, as on the panel.
+        Invoke("ShowFailButtons", 0.4f, [this] { ShowFailButtons(); });
         return;
     }
     darkPanel->SetActive(true);
     redFail->SetActive(true);
     status->SetActive(true);
     status->GetComponent<StatusOld>()->ShowStatus();
-    redFail->transform()->DOScale(Vector3{5, 5, 1}, 0.4f).OnComplete([this] {
-        if (levelType == 1) {
-            restartButton2->SetActive(true);
-        } else {
-            restartButton->SetActive(true);
-            skipButtonFail->SetActive(true);
-        }
-    });
+    redFail->transform()->DOScale(Vector3{5, 5, 1}, 0.4f).OnComplete(this, [this] { ShowFailButtons(); });
+}
+
+void MainManager::ShowFailButtons() {
+    if (levelType == 1) {
+        restartButton2->SetActive(true);
+    } else {
+        restartButton->SetActive(true);
+        skipButtonFail->SetActive(true);
+    }
 }
 
 void MainManager::CloseFailPanel() {
     IsFail = false;
+    if (failScreen && failScreen->background->gameObject()->activeSelf()) failScreen->DeactivateFailScreen();
     SetActive(status, false);
     SetActive(redFail, false);
     if (redFail) redFail->transform()->SetLocalScale(Vector3::one());

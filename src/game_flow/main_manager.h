@@ -179,6 +179,7 @@ private:
     void FadeInNoThanks();
     void StopNoThanksFade();
     void ShowIQ30Offer();
+    void ShowFailButtons();
     void CloseFailPanel();
     void RestartLevelManager();
     void SendLevelCompleted();

@@ -1,0 +1,13 @@
+#pragma once
+// The win and fail screens of the meta branch: the win screen with its counters and the
+// emoji swinging over the multiplier blocks, and the fail screen with the IQ status. The
+// two share one Status display, each screen showing its own copy of its widgets.
+#include "platform/core/game_object.h"
+
+namespace smile {
+
+class MainManager;
+
+void BuildMetaScreens(engine::GameObject* canvas, MainManager& mm);
+
+}  // namespace smile

@@ -23,6 +23,7 @@
 #include "game_flow/main_manager.h"
 #include "game_flow/map_script.h"
 #include "game_flow/tap_star.h"
+#include "game_flow/win_screen.h"
 #include "levels_line/free_join_level.h"
 #include "levels_line/level_manager.h"
 #include "levels_line/level_manager_painting_encircle.h"
@@ -59,11 +60,18 @@ constexpr int kSignatureFrames = 30;
 constexpr float kAdSeconds = 6;
 constexpr float kLevelSeconds = 600;
 constexpr int kDragStepsPerLeg = 4;
+constexpr double kClaimChance = 0.7;
 constexpr double kTakeOfferChance = 0.3, kPlayBonusChance = 0.5, kPlayFreeBonusChance = 0.9, kSkipFailedChance = 0.5;
 constexpr double kSkipInLevelChance = 0.25, kGrabChance = 0.3;
 constexpr double kHardChance = 0.5, kIdleHardChance = 0.3;
 
 bool Shown(const GameObject* g) { return g && g->activeInHierarchy(); }
+
+// The meta branch's win screen, from its dimmer fading in to its fading out.
+bool WinScreenUp(const MainManager& mm) {
+    const WinScreen* screen = mm.winScreen;
+    return screen && screen->background && Shown(screen->background->gameObject());
+}
 
 bool Tappable(const GameObject* g) {
     if (!Shown(g)) return false;
@@ -296,7 +304,7 @@ void AutoplayBot::Plan() {
     if (!mm) return Wait(30);
     // An open shop covers every panel under it: it is closed first.
     if (PlanAd() || PlanShop(*mm) || PlanRevive() || PlanRating(*mm) || PlanOffer(mm->specialLevelPanelOld) || PlanOffer(mm->specialLevelPanel) || PlanDifficulty(*mm) ||
-        PlanMap(*mm) || PlanWinPanel(*mm) || PlanFailPanel(*mm) || PlanMeta(*mm) || PlanGrab(*mm) || PlanLevel(*mm))
+        PlanMap(*mm) || PlanWinScreen(*mm) || PlanWinPanel(*mm) || PlanFailPanel(*mm) || PlanMeta(*mm) || PlanGrab(*mm) || PlanLevel(*mm))
         return;
     Arrive(nullptr);
     Wait(10);  // between screens, or the game has not started yet
@@ -361,8 +369,10 @@ bool AutoplayBot::PlanRating(MainManager& mm) {
     } else if (step_ == 0) {
         TapButton(tap->stars[static_cast<std::size_t>(choice_ - 1)]);
         step_ = 1;
-    } else {
+    } else if (Tappable(tap->RateButton)) {
         TapButton(tap->RateButton);
+    } else {
+        step_ = 0;  // the star's tap went to a video that came over the panel: again
     }
     return true;
 }
@@ -436,6 +446,32 @@ bool AutoplayBot::PlanWinPanel(MainManager& mm) {
         TapButton(mm.nextButton);
     } else if (Tappable(mm.noThanksAd)) {
         TapButton(mm.noThanksAd);
+    } else {
+        Wait(5);
+    }
+    return true;
+}
+
+// The meta branch's win screen: claim the multiple under the swinging emoji, or decline it.
+bool AutoplayBot::PlanWinScreen(MainManager& mm) {
+    if (!WinScreenUp(mm)) return false;
+    WinScreen* screen = mm.winScreen;
+    GameObject* claim = screen->buttonClaim->gameObject();
+    GameObject* decline = screen->buttonNoThanks->gameObject();
+    if (!Tappable(claim) && !Tappable(decline)) {
+        Wait(5);  // the buttons on their way, the counters running, the stars flying, or the close
+        return true;
+    }
+    if (outcome_ != Outcome::Won) {
+        Fault("the win screen offers its claim, but the level's lines were not all right");
+        return true;
+    }
+    if (Arrive(screen->gameObject())) wants_ = Chance(kClaimChance);
+    if (wants_ && Tappable(claim)) {
+        Pause(std::uniform_int_distribution<int>(0, 40)(rng_));  // any moment of the swing
+        TapButton(claim);
+    } else if (Tappable(decline)) {
+        TapButton(decline);
     } else {
         Wait(5);
     }
@@ -599,7 +635,8 @@ bool AutoplayBot::PlanShop(MainManager& mm) {
     if (!shop) return false;
     if (!Shown(dimmer)) {
         GameObject* button = mm.canvas ? mm.canvas->gameObject()->FindChild("shopButton") : nullptr;
-        if (!shopVisitor_.WantsVisit(tally_.won) || !Shown(mm.curLevelObj) || Shown(mm.darkPanel) || !Tappable(button))
+        if (!shopVisitor_.WantsVisit(tally_.won) || !Shown(mm.curLevelObj) || Shown(mm.darkPanel) || WinScreenUp(mm) ||
+            !Tappable(button))
             return false;
         TapButton(button);
         Wait(30);  // the panel grows in

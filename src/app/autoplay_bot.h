@@ -89,6 +89,7 @@ private:
     bool PlanOffer(SpecialLevel* offer);
     bool PlanDifficulty(MainManager& mm);
     bool PlanMap(MainManager& mm);
+    bool PlanWinScreen(MainManager& mm);
     bool PlanWinPanel(MainManager& mm);
     bool PlanFailPanel(MainManager& mm);
     bool PlanMeta(MainManager& mm);

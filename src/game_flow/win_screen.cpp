@@ -73,7 +73,10 @@ void WinScreen::BringButtons() {
     buttonNoThanks->interactable = false;
     Text* label = LabelOf(buttonNoThanks);
     label->color = kNoThanksHidden;
-    DOFade(*label, 1, 0.4f).SetDelay(2).OnComplete(this, [this] { buttonNoThanks->interactable = true; });
+    // Not once the reward is being paid: a claim may come before the words are in.
+    DOFade(*label, 1, 0.4f).SetDelay(2).OnComplete(this, [this] {
+        buttonNoThanks->interactable = !multiplierEmoji->IsAd && !_isTake;
+    });
 }
 
 void WinScreen::Update() {

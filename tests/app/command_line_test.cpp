@@ -58,7 +58,7 @@ TEST(CommandLineTest, RejectsBadInputNamingTheProblem) {
         {{"--branch", "meta"}, "NAME=VALUE"},
         {{"--branch", "metaa=1"}, "unknown branch 'metaa'"},
         {{"--branch", "meta=on"}, "integer"},
-        {{"--branch", "meta=5"}, "meta=5 opens a feature this build does not have yet (it plays 0 to 4)"},
+        {{"--branch", "meta=6"}, "meta=6 opens a feature this build does not have yet (it plays 0 to 5)"},
         {{"--branch", "mapTest=3"}, "(it plays 0 to 2)"},
         {{"--branch", "shopTest=1"}, "does not have yet"},
         {{"--control", "--screenshot", "a.png"}, "do not mix"},

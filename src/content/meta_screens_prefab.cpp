@@ -8,6 +8,7 @@
 #include "content/palette.h"
 #include "content/ui_kit.h"
 #include "game_flow/fail_screen.h"
+#include "platform/core/join_text.h"
 #include "game_flow/main_manager.h"
 #include "game_flow/multiplier_block.h"
 #include "game_flow/multiplier_emoji.h"
@@ -87,7 +88,7 @@ MultiplierBlock* Block(GameObject* row, int i) {
     Image* side = ui::Panel("side", g, {146, 112}, {0, -16}, Darker(look.face, 0.72f), 0.22f);
     Image* face = ui::Panel("face", g, {146, 100}, {0, 6}, look.face, 0.22f, false);
     block->_meshRenderer = {face, side};
-    Text* label = ui::OneLine(ui::Label("label", g, "X" + std::to_string(look.value), 54, Color::white(), {140, 90}, {0, 6}));
+    Text* label = ui::OneLine(ui::Label("label", g, JoinText("X", std::to_string(look.value)), 54, Color::white(), {140, 90}, {0, 6}));
     label->bold = true;
     label->outline = true;
     block->Point = ui::Node("Point", g, {10, 10}, {0, 60})->transform();

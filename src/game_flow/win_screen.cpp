@@ -11,6 +11,7 @@
 #include "game_flow/status.h"
 #include "meta_game/main_game_meta_controller.h"
 #include "platform/core/game_object.h"
+#include "platform/core/join_text.h"
 #include "platform/core/transform.h"
 #include "platform/time/time.h"
 #include "platform/tween/shortcuts.h"
@@ -32,7 +33,7 @@ void WinScreen::Start() {
 }
 
 void WinScreen::ActivateWinScreen(int stars, int emoji, int iq) {
-    textLevel->SetText("LEVEL " + std::to_string(kSaveLevel.Get()));
+    textLevel->SetText(JoinText("LEVEL ", std::to_string(kSaveLevel.Get())));
     for (Text* t : {textStars.get(), textEmoji.get(), textIQ.get()}) t->SetText("0");
     multiplierObj->SetLocalScale(Vector3::one() * 1.1f);
     multiplierObj->gameObject()->SetActive(true);

@@ -62,7 +62,7 @@ TEST_F(WinScreenTest, TheClaimNamesTheBlockUnderTheEmojiAndPaysThatMultiple) {
     Step(*p, 4);  // the drop, the recount, the stars' flight
     const int n = Claimed();
     ASSERT_GE(n, 2);
-    EXPECT_EQ(Text(*p, kScreen + "buttonClaim/label"), "CLAIM X" + std::to_string(n)) << "the label it was claimed under";
+    EXPECT_EQ(Text(*p, kScreen + "buttonClaim/label"), std::string("CLAIM X").append(std::to_string(n))) << "the label it was claimed under";
     EXPECT_EQ(Pref(*p, "STARS"), 50 * n);
     EXPECT_EQ(Pref(*p, "emojiInventory"), n);
     EXPECT_EQ(Pref(*p, "perCurStatus"), 10 * n);

@@ -80,7 +80,7 @@ Text* Counter(GameObject* panel, const char* name, const char* icon, float x, fl
 MultiplierBlock* Block(GameObject* row, int i) {
     const BlockLook look = kBlocks[static_cast<std::size_t>(i)];
     const float x = (static_cast<float>(i) - 2) * kSlot;
-    GameObject* g = ui::Node("block" + std::to_string(i), row, {kSlot, 130}, {x, 0});
+    GameObject* g = ui::Node(JoinText("block", std::to_string(i)), row, {kSlot, 130}, {x, 0});
     // The collider spans the whole slot, so some block is always under the emoji.
     g->AddComponent<BoxCollider2D>()->size = {kSlot, 130};
     auto* block = g->AddComponent<MultiplierBlock>();

@@ -401,8 +401,10 @@ bool SdlRenderDevice::FillPlain(const SDL_FRect& dst, Color color) {
     if (!software_) return false;
     if (!copies_) copies_ = std::make_unique<TintedCopies>(renderer_);
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-    SDL_Texture* solid = copies_->FindFill(ToSdl(color), w, h);
+    const SDL_Color c = ToSdl(color);
+    SDL_Texture* solid = copies_->FindFill(c, w, h);
     if (!solid) return false;
+    SDL_SetTextureAlphaMod(solid, c.a);
     const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
     SDL_RenderCopyF(renderer_, solid, nullptr, &at);
     return true;

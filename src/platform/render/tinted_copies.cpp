@@ -21,35 +21,38 @@ std::uint32_t Packed(SDL_Color c) {
 }  // namespace
 
 template <class MakeCopy>
-SDL_Texture* TintedCopies::Lookup(const Key& key, MakeCopy&& bake) {
-    auto it = entries_.find(key);
-    if (it == entries_.end()) {
-        if (entries_.size() < kMaxEntries) entries_.emplace(key, Entry{nullptr, frame_, false});
+SDL_Texture* TintedCopies::Lookup(const Key& key, bool atOnce, MakeCopy&& bake) {
+    if (const auto it = entries_.find(key); it != entries_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.copy;
+    }
+    const bool steady = atOnce || seenBefore_.count(key) > 0;
+    if (!steady || entries_.size() >= kMaxEntries || bytes_ + Bytes(key.w, key.h) > kMaxBytes) {
+        seen_.insert(key);
         return nullptr;
     }
-    Entry& e = it->second;
-    if (!e.baked && e.lastFrame + 1 == frame_ && bytes_ + Bytes(key.w, key.h) <= kMaxBytes) {
-        e.copy = bake();
-        e.baked = true;
-        if (e.copy) bytes_ += Bytes(key.w, key.h);
-    }
-    e.lastFrame = frame_;
-    return e.copy;
+    // Kept even when SDL could not make it, so it is not retried every frame.
+    SDL_Texture* copy = bake();
+    entries_.emplace(key, Entry{copy, frame_});
+    if (copy) bytes_ += Bytes(key.w, key.h);
+    return copy;
 }
 
 SDL_Texture* TintedCopies::Find(const Texture& texture, const SDL_Rect& src, SDL_Color tint, int w, int h) {
     if (!texture.sdl || texture.serial == 0 || w <= 0 || h <= 0) return nullptr;
     if (Plain(tint) && src.w == w && src.h == h) return nullptr;  // the fast blit already
     const Key key{texture.serial, src.x, src.y, src.w, src.h, w, h, Packed(tint)};
-    return Lookup(key, [&] { return BakeCopy(texture.sdl, src, tint, w, h); });
+    return Lookup(key, false, [&] { return BakeCopy(texture.sdl, src, tint, w, h); });
 }
 
 SDL_Texture* TintedCopies::FindFill(SDL_Color color, int w, int h) {
     if (w <= 0 || h <= 0) return nullptr;
+    color.a = 255;                                       // the fill's alpha is the copy's alpha mod
     const Key key{0, 0, 0, 0, 0, w, h, Packed(color)};  // serial 0 is no texture's
-    return Lookup(key, [&] {
-        return Bake(w, h, [&] {
-            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    // A clear costs less than one blended fill: made on first sight.
+    return Lookup(key, true, [&] {
+        return Bake(w, h, SDL_PIXELFORMAT_XBGR8888, [&] {
+            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
             return SDL_RenderClear(renderer_) == 0;
         });
     });
@@ -62,7 +65,7 @@ SDL_Texture* TintedCopies::BakeCopy(SDL_Texture* base, const SDL_Rect& src, SDL_
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_GetTextureColorMod(base, &r, &g, &b);
     SDL_GetTextureAlphaMod(base, &a);
-    SDL_Texture* copy = Bake(w, h, [&] {
+    SDL_Texture* copy = Bake(w, h, SDL_PIXELFORMAT_RGBA32, [&] {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderClear(renderer_);
         SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);
@@ -77,8 +80,8 @@ SDL_Texture* TintedCopies::BakeCopy(SDL_Texture* base, const SDL_Rect& src, SDL_
 }
 
 template <class Draw>
-SDL_Texture* TintedCopies::Bake(int w, int h, Draw&& draw) const {
-    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+SDL_Texture* TintedCopies::Bake(int w, int h, Uint32 format, Draw&& draw) const {
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!copy) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_Rect clip{};
@@ -99,6 +102,8 @@ SDL_Texture* TintedCopies::Bake(int w, int h, Draw&& draw) const {
 }
 
 void TintedCopies::EndFrame() {
+    seenBefore_.swap(seen_);
+    seen_.clear();
     if (++frame_ % kSweepFrames != 0) return;
     std::erase_if(entries_, [this](const auto& item) {
         const Entry& e = item.second;
@@ -115,6 +120,8 @@ void TintedCopies::Clear() {
     for (auto& [key, e] : entries_)
         if (e.copy) SDL_DestroyTexture(e.copy);
     entries_.clear();
+    seen_.clear();
+    seenBefore_.clear();
     bytes_ = 0;
 }
 

@@ -13,6 +13,7 @@
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <set>
 
 #include "platform/render/render_device.h"
 
@@ -28,8 +29,10 @@ public:
     // The texture to copy untinted at w×h in place of `src` of `texture` tinted and drawn at
     // w×h; null when it should be drawn as asked (already plain, or not steady yet).
     SDL_Texture* Find(const Texture& texture, const SDL_Rect& src, SDL_Color tint, int w, int h);
-    // The same for a blended fill of `color` over w×h: the copy is a solid colour, made by a
-    // clear rather than by scaling a texel (the dim panel over the whole frame took 5 ms so).
+    // The same for a blended fill of `color` over w×h: the copy is the opaque colour without
+    // an alpha channel, made by a clear rather than by scaling a texel (the dim panel over
+    // the whole frame took 5 ms so), to be drawn with the fill's alpha as its alpha mod: the
+    // blitter's constant-alpha path, so a fill that fades in keeps one copy.
     SDL_Texture* FindFill(SDL_Color color, int w, int h);
     void EndFrame();
     void Clear();
@@ -44,20 +47,22 @@ private:
         auto operator<=>(const Key&) const = default;
     };
     struct Entry {
-        SDL_Texture* copy = nullptr;
+        SDL_Texture* copy = nullptr;  // null: SDL could not make it
         std::uint64_t lastFrame = 0;
-        bool baked = false;  // tried once: a copy SDL could not make is not retried
     };
-    // The entry's copy, made by bake() on its second frame running.
+    // The key's copy, made by bake() on its second frame running (atOnce: on its first).
     template <class MakeCopy>
-    SDL_Texture* Lookup(const Key& key, MakeCopy&& bake);
-    // A w×h target texture drawn by draw() with the renderer's state kept around it.
+    SDL_Texture* Lookup(const Key& key, bool atOnce, MakeCopy&& bake);
+    // A w×h target texture of `format` drawn by draw() with the renderer's state kept around it.
     template <class Draw>
-    SDL_Texture* Bake(int w, int h, Draw&& draw) const;
+    SDL_Texture* Bake(int w, int h, Uint32 format, Draw&& draw) const;
     SDL_Texture* BakeCopy(SDL_Texture* base, const SDL_Rect& src, SDL_Color tint, int w, int h) const;
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;
+    // Draws made as asked this frame and the one before, apart from the copies: those that
+    // change every frame (a shower of particles) come and go without crowding out the copies.
+    std::set<Key> seen_, seenBefore_;
     std::uint64_t frame_ = 1;
     std::size_t bytes_ = 0;
 };

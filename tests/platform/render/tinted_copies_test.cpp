@@ -98,6 +98,23 @@ TEST_F(TintedCopiesTest, ChangingOrForeignDrawsAreDrawnAsAsked) {
     EXPECT_EQ(Find(reborn, kOrange), nullptr) << "a copy never stands in for another texture";
 }
 
+// Confetti: hundreds of draws a frame, each at a size and fade of its own, used to fill the
+// cache's entries, so the dim panel and the badge that open with them got no copy.
+TEST_F(TintedCopiesTest, DrawsThatChangeEveryFrameLeaveRoomForSteadyOnes) {
+    copies_ = std::make_unique<TintedCopies>(renderer_);
+    for (int frame = 0; frame < 3; ++frame) {
+        for (int i = 0; i < 700; ++i)
+            copies_->Find(picture_, {0, 0, kPicture, kPicture}, {255, 255, 255, static_cast<Uint8>(frame * 60 + i % 50)},
+                          1 + i % 30, 1 + i / 30);
+        copies_->FindFill({0, 0, 0, static_cast<Uint8>(100 + frame * 40)}, kFrame, kFrame);
+        copies_->EndFrame();
+    }
+    EXPECT_NE(copies_->FindFill({0, 0, 0, 180}, kFrame, kFrame), nullptr) << "a fill fading in keeps one copy";
+    Find(picture_, kOrange);
+    copies_->EndFrame();
+    EXPECT_NE(Find(picture_, kOrange), nullptr);
+}
+
 TEST_F(TintedCopiesTest, CopiesNotDrawnForAWhileGo) {
     copies_ = std::make_unique<TintedCopies>(renderer_);
     Find(picture_, kOrange);

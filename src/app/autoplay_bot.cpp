@@ -126,7 +126,8 @@ std::string Fixed(double v, int decimals) {
 }  // namespace
 
 AutoplayBot::AutoplayBot(World& world, Options options)
-    : world_(world), options_(options), rng_(options.seed), grabRng_(options.seed), wallStart_(std::chrono::steady_clock::now()) {
+    : world_(world), options_(options), rng_(options.seed), grabRng_(options.seed),
+      wallStart_(std::chrono::steady_clock::now()), metaPlayer_(options.advanceClock) {
     Log::Info("autoplay: " + std::to_string(options_.levels) + " levels, mistakes " + Fixed(options_.mistakes, 2) +
               ", seed " + std::to_string(options_.seed));
 }
@@ -621,6 +622,10 @@ bool AutoplayBot::PlanMeta(MainManager& mm) {
         else
             Tap(move->from);
         Wait(std::uniform_int_distribution<int>(25, 40)(rng_));  // the piece lands, the merge starts
+        return true;
+    }
+    if (metaPlayer_.WaitForCharge(*activator)) {
+        Wait(5);
         return true;
     }
     metaPlayer_.Left(*meta);

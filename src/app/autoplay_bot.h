@@ -38,6 +38,7 @@ public:
         int levels = 0;        // stop once this many levels are won or skipped
         double mistakes = 0;   // chance that a join is a wrong one
         std::uint32_t seed = 0;
+        MetaBoardPlayer::AdvanceClock advanceClock;  // the device clock, moved on to wait for a cup
     };
     struct Tally {
         int played = 0, won = 0, failed = 0, restarts = 0, skips = 0;

@@ -110,7 +110,8 @@ bool GameApp::Start() {
                                                                  [this] { quit_ = true; }});
     if (options_.autoplayLevels > 0)
         bot_ = std::make_unique<AutoplayBot>(
-            *world_, AutoplayBot::Options{options_.autoplayLevels, options_.mistakes, options_.seed});
+            *world_, AutoplayBot::Options{options_.autoplayLevels, options_.mistakes, options_.seed,
+                                          [this](double s) { return clock_->AdvanceSeconds(s); }});
     return true;
 }
 

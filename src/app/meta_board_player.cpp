@@ -8,10 +8,15 @@
 #include "meta_game/activator_meta.h"
 #include "meta_game/main_game_meta_controller.h"
 #include "meta_game/merge_controller.h"
+#include "meta_game/meta_game_manager.h"
+#include "meta_game/particles_manager.h"
+#include "meta_game/single_chest.h"
+#include "meta_game/single_cup.h"
 #include "meta_game/single_dragable_object.h"
 #include "meta_game/single_place.h"
 #include "meta_game/spawn_controller.h"
 #include "meta_game/ui_controller.h"
+#include "ads/video_script.h"
 #include "platform/core/log.h"
 #include "platform/render/ui/button.h"
 #include "platform/core/join_text.h"
@@ -24,6 +29,22 @@ using namespace ZindleMetaGame;
 namespace {
 
 constexpr double kThrowChance = 0.05;
+constexpr double kDoubleChance = 0.3;
+constexpr int kChargeWaitsPerVisit = 1;
+
+bool Shown(const GameObject* g) { return g && g->activeInHierarchy(); }
+
+std::optional<ILevelPlayer::Move> TapOn(const GameObject& g) {
+    const auto at = ScreenPoint::Of(g);
+    if (!at) return std::nullopt;
+    return ILevelPlayer::Move{false, *at, *at};
+}
+
+template <class T>
+T* PieceAs(const SinglePlace& cell) {
+    const SingleDragableObject* piece = cell.GetCurentObject();
+    return piece ? piece->gameObject()->GetComponent<T>() : nullptr;
+}
 
 std::optional<ILevelPlayer::Move> DragBetween(const GameObject& from, const GameObject& to) {
     const auto a = ScreenPoint::Of(from), b = ScreenPoint::Of(to);
@@ -37,7 +58,7 @@ std::optional<ILevelPlayer::Move> ThrowAway(const SpawnController& spawn, const 
     if (!root) return std::nullopt;
     const GameObject* bin = root->FindChild(std::bernoulli_distribution(0.5)(rng) ? "trashcan" : "garbageCan");
     if (!bin) return std::nullopt;
-    Log::Info("autoplay: meta throws away a level " + std::to_string(cell.GetCurentObject()->EmojiLevel));
+    Log::Info(JoinText("autoplay: meta throws away a level ", std::to_string(cell.GetCurentObject()->EmojiLevel)));
     return DragBetween(*cell.gameObject(), *bin);
 }
 
@@ -50,28 +71,97 @@ bool MetaBoardPlayer::WantsVisit(const MainGameMetaController& meta) const {
            meta.GetCollectedBallsAmount() > inventoryAtLeave_;
 }
 
-void MetaBoardPlayer::Left(const MainGameMetaController& meta) { inventoryAtLeave_ = meta.GetCollectedBallsAmount(); }
+void MetaBoardPlayer::Left(const MainGameMetaController& meta) {
+    inventoryAtLeave_ = meta.GetCollectedBallsAmount();
+    chargeWaits_ = 0;
+}
 
 bool MetaBoardPlayer::Busy(const ActivatorMeta& activator) {
-    return activator.mergeController && activator.mergeController->IsMerging();
+    if (activator.mergeController && activator.mergeController->IsMerging()) return true;
+    if (const auto* particles = ParticlesManager::Current(); particles && particles->FlyingCount() > 0) return true;
+    const SpawnController* spawn = activator.spawnController.get();
+    if (!spawn || !spawn->ParentTransform) return false;
+    for (const SingleDragableObject* piece : spawn->ParentTransform->GetComponentsInChildren<SingleDragableObject>()) {
+        const auto* chest = piece->gameObject()->GetComponent<SingleChest>();
+        const auto* cup = piece->gameObject()->GetComponent<SingleCup>();
+        if ((chest && chest->IsOpening()) || (cup && cup->IsInvoking("MakeUnCharagePopEffect"))) return true;
+    }
+    return false;
+}
+
+// The income is collected; a chest reward is taken, or doubled for a video when one plays.
+std::optional<ILevelPlayer::Move> MetaBoardPlayer::PanelTap(const ActivatorMeta& activator, std::mt19937& rng) {
+    const UIController* ui = activator.uiController.get();
+    if (!ui) return std::nullopt;
+    if (Shown(ui->OfflineMetaIncomeAnimator.get()) && ui->OfflineMetaInvomeGetButton) {
+        Log::Info(JoinText("autoplay: meta collects ", ui->OfflineMetaIncomeText ? ui->OfflineMetaIncomeText->text : "", " stars"));
+        return TapOn(*ui->OfflineMetaInvomeGetButton->gameObject());
+    }
+    if (!Shown(ui->ChestPrizeAnimator.get())) {
+        askedDouble_ = false;
+        return std::nullopt;
+    }
+    const Button* twice = ui->_chestDoubleOfferAcceptButton.get();
+    if (!askedDouble_ && twice && twice->IsInteractable() && std::bernoulli_distribution(kDoubleChance)(rng)) {
+        askedDouble_ = true;
+        Log::Info("autoplay: meta doubles a chest reward");
+        return TapOn(*twice->gameObject());
+    }
+    askedDouble_ = true;
+    if (!ui->_chestOfferAcceptButton) return std::nullopt;
+    Log::Info("autoplay: meta takes a chest reward");
+    return TapOn(*ui->_chestOfferAcceptButton->gameObject());
+}
+
+bool MetaBoardPlayer::WaitForCharge(const ActivatorMeta& activator) {
+    const SpawnController* spawn = activator.spawnController.get();
+    const MetaGameManager* manager = MetaGameManager::Current();
+    if (!advanceClock_ || chargeWaits_ >= kChargeWaitsPerVisit || !spawn || !manager) return false;
+    if (static_cast<int>(spawn->GetFreePlacesList(manager->_chestsPerCupAmount).size()) < manager->_chestsPerCupAmount)
+        return false;
+    for (const auto& ref : spawn->AllPlaces()) {
+        const SingleCup* cup = ref ? PieceAs<SingleCup>(*ref) : nullptr;
+        if (!cup || cup->IsCharged()) continue;
+        const double wait = cup->_chargeTime - cup->ElapsedSeconds() + 1;
+        if (!advanceClock_(wait)) return false;
+        ++chargeWaits_;
+        Log::Info(JoinText("autoplay: meta waits ", std::to_string(static_cast<int>(wait)), " s for a cup"));
+        return true;
+    }
+    return false;
 }
 
 std::optional<ILevelPlayer::Move> MetaBoardPlayer::Next(const ActivatorMeta& activator, std::mt19937& rng) {
+    if (auto tap = PanelTap(activator, rng)) return tap;
     const SpawnController* spawn = activator.spawnController.get();
     if (!spawn) return std::nullopt;
-    std::map<int, std::vector<const SinglePlace*>> byLevel;
+    const bool room = !spawn->GetFreePlacesList(1).empty();
+    // Pieces of one kind and level that can merge, by kind and level.
+    std::map<std::pair<DragAbleType, int>, std::vector<const SinglePlace*>> byLevel;
     std::vector<const SinglePlace*> busy;
     for (const auto& ref : spawn->AllPlaces()) {
         const SinglePlace* cell = ref.get();
         const SingleDragableObject* piece = cell ? cell->GetCurentObject() : nullptr;
         if (!cell || !cell->IsBusy() || !piece || piece->IsMerging()) continue;
-        busy.push_back(cell);
-        if (piece->EmojiLevel < spawn->EmojiPackLength()) byLevel[piece->EmojiLevel].push_back(cell);
+        if (const auto* cup = PieceAs<SingleCup>(*cell)) {
+            if (cup->IsCharged() && room) {
+                Log::Info("autoplay: meta presses a charged cup");
+                return TapOn(*cell->gameObject());
+            }
+            continue;  // a cup is never thrown away or merged
+        }
+        if (const auto* chest = PieceAs<SingleChest>(*cell); chest && chest->_isMax) {
+            Log::Info("autoplay: meta opens a top chest");
+            return TapOn(*cell->gameObject());
+        }
+        if (piece->Type() == DragAbleType::Emoji) busy.push_back(cell);
+        if (spawn->CanSpawnEmoji(piece->EmojiLevel, piece->Type()) && piece->EmojiLevel < spawn->EmojiPackLength())
+            byLevel[{piece->Type(), piece->EmojiLevel}].push_back(cell);
     }
     std::vector<std::pair<const SinglePlace*, const SinglePlace*>> pairs;
     for (auto& [level, cells] : byLevel)
         if (cells.size() >= 2) pairs.emplace_back(cells[0], cells[1]);
-    const bool full = busy.size() == spawn->AllPlaces().size();
+    const bool full = !room;
     const bool waiting = spawn->GetCollectedEmojiAmount() > 0;
     if (!busy.empty() && ((full && waiting && pairs.empty()) || std::bernoulli_distribution(kThrowChance)(rng)))
         return ThrowAway(*spawn, *busy[std::uniform_int_distribution<std::size_t>(0, busy.size() - 1)(rng)], rng);

@@ -11,6 +11,7 @@
 #include "game_flow/main_manager.h"
 #include "meta_game/activator_meta.h"
 #include "meta_game/drag_controller.h"
+#include "meta_game/emoji_move_effects_manager.h"
 #include "meta_game/level_up_controller.h"
 #include "meta_game/main_game_meta_controller.h"
 #include "meta_game/merge_controller.h"
@@ -192,6 +193,28 @@ void BuildCatalogues(SpawnController& spawn, GameObject* root) {
     for (int level = 1; level <= static_cast<int>(kChests.size()); ++level)
         spawn.ChestOptions.emplace_back(BuildChest(templates, level));
     spawn.Cup = BuildCup(templates);
+}
+
+// The hoop a newly discovered piece flies through, over the top of the board.
+void BuildHoop(EmojiMoveEffectsManager& effects, GameObject* root) {
+    GameObject* hoop = GameObject::Create("hoop", root);
+    hoop->transform()->SetLocalPosition({0, kTopRowY + 1.1f, -2.5f});
+    AddWorldSprite(hoop, Sprite::Shape(ShapeKind::Ring, {1.7f, 1.7f}), palette::gold, 45)->sprite.thickness = 0.16f;
+    GameObject* sparkle = GameObject::Create("sparkle", hoop);
+    AddWorldSprite(sparkle, Sprite::Shape(ShapeKind::Star, {2.3f, 2.3f}), Color(1, 0.9f, 0.5f, 0.35f), 44);
+    hoop->SetActive(false);
+    effects._hoopAnimator = hoop;
+    effects._hoopPointTransform = hoop->transform();
+    GameObject* bounce = GameObject::Create("bouncePoint", root);
+    bounce->transform()->SetLocalPosition({0, kTopRowY + 0.2f, 0});
+    effects._bouncePointTransform = bounce->transform();
+    ParticleSystem* trail = Burst("trailParticle", root, {palette::gold, Color::white()}, 2, 0.4f);
+    trail->loop = true;
+    trail->duration = 0.03f;
+    trail->startLifetime = 0.5f;
+    trail->sortingOrder = 43;
+    trail->sprite = Sprite::Shape(ShapeKind::Star, {0.24f, 0.24f});
+    effects._trailParticle = trail;
 }
 
 // The pooled effects of the board and the chests that fly from a cup.
@@ -430,6 +453,7 @@ void BuildMetaGame(MainManager& mm, GameObject* mainCanvas) {
     auto* particles = managerObject->AddComponent<ParticlesManager>();
     BuildParticles(*particles, root);
     managerObject->AddComponent<MetaStarGeneratorController>();
+    BuildHoop(*managerObject->AddComponent<EmojiMoveEffectsManager>(), root);
     // Chest rewards: a few levels' worth of stars or emojis, now and then some IQ.
     levelUp->_chestRewards = {{OfferType::Stars, 30}, {OfferType::Stars, 50}, {OfferType::Emoji, 6},
                               {OfferType::Emoji, 10}, {OfferType::IQ, 5}};

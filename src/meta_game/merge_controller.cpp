@@ -46,8 +46,13 @@ void MergeController::MergeBalls(SingleDragableObject& ball1, SingleDragableObje
     }
 }
 
-void MergeController::FinishEntry(SingleDragableObject* result) {
-    if (result) result->MakeLilMergeSpawnEffect();
+void MergeController::FinishEntry(SingleDragableObject* result, bool discovered) {
+    if (result) {
+        if (discovered)
+            result->MakeMergeSpawnEffect();
+        else
+            result->MakeLilMergeSpawnEffect();
+    }
     for (auto* old : {_oldBallA.front().get(), _oldBallB.front().get()})
         if (old) GameObject::Destroy(old->gameObject());
     _newBallPlaces.erase(_newBallPlaces.begin());
@@ -72,7 +77,7 @@ void MergeController::SpawnNewBall() {
     PlayerPrefs::SetInt(key, merged + 1);
     if (auto* levelUp = gameObject()->GetComponent<LevelUpController>(); levelUp && spawn)
         levelUp->AddEXP(level, spawn->GetBestEmojiNum(), merged == 0);
-    FinishEntry(result);
+    FinishEntry(result, merged == 0);
     Invoke("MergeComplete", 0.6f, [this] { MergeComplete(); });
 }
 
@@ -85,7 +90,7 @@ void MergeController::SpawnNewChest() {
         place->LiftPlace();
         result = spawn->SpawnAndReturnNewEmoji(_newBallLevels.front(), *place, false, DragAbleType::Chest);
     }
-    FinishEntry(result);
+    FinishEntry(result, false);
 }
 
 void MergeController::MergeComplete() {

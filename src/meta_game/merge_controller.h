@@ -38,7 +38,8 @@ public:
     static int MergedCount(int level);
 
 private:
-    void FinishEntry(SingleDragableObject* result);
+    // The result's effect: the first piece of a level ever made flies through the hoop.
+    void FinishEntry(SingleDragableObject* result, bool discovered);
 
     std::vector<ObjectRef<SinglePlace>> _newBallPlaces;
     std::vector<int> _newBallLevels;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "meta_game/emoji_move_effects_manager.h"
 #include "meta_game/meta_game_manager.h"
 #include "meta_game/particles_manager.h"
 #include "meta_game/single_garbage_can.h"
@@ -269,6 +270,16 @@ void SingleDragableObject::MakeLilMergeSpawnEffect() {
     }
     Invoke("MakePuffParticles", 0.05f, [this] { MakePuffParticles(); });
     Invoke("MakeDustParticles", 0.2f, [this] { MakeDustParticles(); });
+}
+
+void SingleDragableObject::MakeMergeSpawnEffect() {
+    MakeLilMergeSpawnEffect();
+    Invoke("MakeNewMeregeSpawnEffect", 0.02f, [this] { MakeNewMeregeSpawnEffect(); });
+}
+
+void SingleDragableObject::MakeNewMeregeSpawnEffect() {
+    if (EmojiMoveEffectsManager* effects = EmojiMoveEffectsManager::Current(); effects && _rigTransform)
+        effects->MakeHoopEffect(*this, *_rigTransform, ShadowTransform.get());
 }
 
 void SingleDragableObject::MakeJumpEffect() {

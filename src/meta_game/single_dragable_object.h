@@ -78,6 +78,9 @@ public:
 
     void MakeSpawnEffect();
     void MakeLilMergeSpawnEffect();
+    // The first piece of a new level: it pops and flies through the hoop over the board.
+    void MakeMergeSpawnEffect();
+    void MakeNewMeregeSpawnEffect();
     void MakeJumpEffect();
     void MakeMergeAnimationA();
     void MakeMergeAnimationB();

@@ -20,7 +20,7 @@ protected:
             bot.AfterFrame();
         }
     }
-    static AutoplayBot::Options Playing(double mistakes) { return {1000, mistakes, 5}; }
+    static AutoplayBot::Options Playing(double mistakes) { return {1000, mistakes, 5, {}}; }
 };
 
 TEST_F(AutoplayBotTest, SolvesEveryFieldSetThroughTouchesAlone) {

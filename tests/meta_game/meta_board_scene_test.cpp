@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "meta_game/activator_meta.h"
+#include "meta_game/emoji_move_effects_manager.h"
 #include "meta_game/has_meta.h"
 #include "meta_game/main_game_meta_controller.h"
 #include "meta_game/meta_game_manager.h"
@@ -102,4 +103,48 @@ TEST_F(MetaBoardSceneTest, MergeLimitOnlyWhenNothingWaitsAndNoPairIsLeft) {
     Release(1);
     manager->CheckIfCanMergeFurther();
     EXPECT_EQ(limits, 1) << "a 3 and a 1 left";
+}
+
+// Closing the board mid-merge keeps the pair's result on its cell and pays no experience
+// for a merge that never showed its result.
+TEST_F(MetaBoardSceneTest, AMergeCutShortByClosingPaysNoExperienceAndLosesNoPiece) {
+    Start(1);
+    Save(0, 1);
+    Save(1, 1);
+    Open();
+    Hold({0, 1});
+    Input::PointerUp(0, At(1));
+    Run(0.2f);
+    Close();
+    EXPECT_EQ(PlayerPrefs::GetFloat("expAmount", 0), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("ballsMerged1", 0), 0);
+    EXPECT_EQ(Saved(0), 0);
+    EXPECT_EQ(Saved(1), 2);
+    Run(2);
+    EXPECT_EQ(PlayerPrefs::GetFloat("expAmount", 0), 0) << "nothing pays after the board closed";
+    Open();
+    ASSERT_TRUE(Cell(1)->IsBusy());
+    EXPECT_EQ(Cell(1)->GetCurentObject()->EmojiLevel, 2);
+    EXPECT_FALSE(Cell(0)->IsBusy());
+    Close();
+}
+
+TEST_F(MetaBoardSceneTest, TheFirstPieceOfALevelFliesThroughTheHoopAndComesHome) {
+    Start(1);
+    for (int c : {5, 6, 9, 10}) Save(c, 1);
+    Open();
+    Hold({5, 6});
+    Input::PointerUp(0, At(6));
+    Run(1.2f);
+    const EmojiMoveEffectsManager* effects = EmojiMoveEffectsManager::Current();
+    EXPECT_TRUE(effects->IsFlying()) << "a level-2 piece is made for the first time";
+    Shot("meta_hoop");
+    Run(1.5f);
+    EXPECT_FALSE(effects->IsFlying());
+    SingleDragableObject* result = Cell(6)->GetCurentObject();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->_rigTransform->localPosition(), Vector3(0, 0, 0));
+    Hold({9, 10});
+    Release(10);
+    EXPECT_FALSE(effects->IsFlying()) << "the second is no news";
 }

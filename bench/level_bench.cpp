@@ -4,7 +4,9 @@
 //     tenth held by the finger on its way to its partner (placing it would judge the level);
 //   - the win panel over that level, while its fireworks fly: from the frame the panel
 //     shows to the frame the last firework particle dies; the game is played again from a
-//     fresh launch (untimed) whenever the window has passed.
+//     fresh launch (untimed) whenever the window has passed;
+//   - the daily grab minigame mid-fall with 30 emojis on the way down: one more spawned at
+//     the top for each that falls out of sight, so the count holds.
 // The bare side replays the frames recorded from the game (DrawRecorder) with SDL calls
 // only: the same sprites, texts, lines and particles, with nothing of ours in between;
 // pretinted:1 first gives each tinted or scaled copy a texture tinted and sized once, as a
@@ -28,6 +30,8 @@
 #include "game_flow/main_manager.h"
 #include "levels_line/level_manager.h"
 #include "levels_line/level_manager_painting.h"
+#include "levels_other/bonus_level_time.h"
+#include "levels_other/emoji_fall.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -208,6 +212,60 @@ void BM_PaintingFrame(benchmark::State& state, bool window) {
     });
 }
 
+// ---------------------------------------------------------------- grab minigame
+// The session's wall clock stands still, so the fall spawns only when told and never ends.
+
+constexpr int kFallingEmojis = 30;
+constexpr int kFramesBetweenSpawns = 12;  // a fifth of a second: the emojis spread down the screen
+
+smile::EmojiFall* Fall() {
+    smile::BonusLevelTime* game = smile::BonusLevelTime::_instance;
+    return game && game->bonuslLevel ? game->bonuslLevel->GetComponent<smile::EmojiFall>() : nullptr;
+}
+
+int Falling(const smile::EmojiFall& fall) {
+    int n = 0;
+    for (const auto& ball : fall.toDels) n += ball ? 1 : 0;
+    return n;
+}
+
+// One frame of the fall; a spawn is asked for whenever fewer than 30 are falling.
+void FallFrame(LevelSession& session, int& sinceSpawn) {
+    smile::EmojiFall& fall = *Fall();
+    if (++sinceSpawn >= kFramesBetweenSpawns && Falling(fall) < kFallingEmojis) {
+        fall.lastTime = fall.startTime - smile::EmojiFall::kSpawnMillis - 1;
+        sinceSpawn = 0;
+    }
+    session.Frame();
+}
+
+void StartFall(RenderDevice& device, std::unique_ptr<LevelSession>& session, int& sinceSpawn) {
+    session = std::make_unique<LevelSession>(device);
+    session->StartAt(0);
+    Check(smile::BonusLevelTime::_instance && Fall(), "no grab minigame in the scene");
+    smile::BonusLevelTime::_instance->GrubMiniGameActive();
+    session->Frame();
+    for (int i = 0; i < 60 * 20 && Falling(*Fall()) < kFallingEmojis; ++i) FallFrame(*session, sinceSpawn);
+    Check(Falling(*Fall()) == kFallingEmojis, "not 30 emojis falling");
+}
+
+void BM_GrabFrame(benchmark::State& state, bool window) {
+    const QuietStderr quiet;
+    auto device = bench_device::Open(window);
+    std::unique_ptr<LevelSession> session;
+    int sinceSpawn = 0;
+    StartFall(*device, session, sinceSpawn);
+    RenderSystem system;
+    double falling = 0, frames = 0;
+    for (auto _ : state) {
+        FallFrame(*session, sinceSpawn);
+        system.RenderFrame(*device, session->world());
+        falling += Falling(*Fall());
+        ++frames;
+    }
+    state.counters["emojis"] = falling / frames;
+}
+
 // The bare side: the recorded frames drawn again and again with SDL calls alone; with
 // range(0) set, from textures tinted and sized once beforehand.
 void Replay(benchmark::State& state, DrawRecorder& recorder) {
@@ -258,6 +316,28 @@ void BM_BareWinFrame(benchmark::State& state, bool window) {
 }
 void BM_BarePaintingFrame(benchmark::State& state, bool window) { ReplayHeldFrame(state, window, HoldPainting); }
 
+// Two seconds of the fall recorded, replayed bare.
+void BM_BareGrabFrame(benchmark::State& state, bool window) {
+    const QuietStderr quiet;
+    auto device = bench_device::Open(window);
+    std::unique_ptr<LevelSession> session;
+    int sinceSpawn = 0;
+    StartFall(*device, session, sinceSpawn);
+    DrawRecorder recorder(*device);
+    RenderSystem system;
+    for (int i = 0; i < 3; ++i) {
+        FallFrame(*session, sinceSpawn);
+        system.RenderFrame(recorder, session->world());
+    }
+    recorder.TakeFrames();
+    for (int i = 0; i < 120; ++i) {
+        FallFrame(*session, sinceSpawn);
+        system.RenderFrame(recorder, session->world());
+    }
+    session.reset();
+    Replay(state, recorder);
+}
+
 
 // Headless under the names the summary reads; in a window (SMILE_BENCH_WINDOW, under Xvfb)
 // with the process's CPU time, Mesa's drawing threads included, beside the wall time.
@@ -277,6 +357,8 @@ void BM_BarePaintingFrame(benchmark::State& state, bool window) { ReplayHeldFram
         add("BM_BareLevelFrame", BM_BareLevelFrame)->Arg(0)->Arg(1)->ArgName("pretinted");
         add("BM_BareWinFrame", BM_BareWinFrame)->Arg(0)->Arg(1)->ArgName("pretinted");
         add("BM_BarePaintingFrame", BM_BarePaintingFrame)->Arg(0)->Arg(1)->ArgName("pretinted");
+        add("BM_GrabFrame", BM_GrabFrame);
+        add("BM_BareGrabFrame", BM_BareGrabFrame)->Arg(0)->Arg(1)->ArgName("pretinted");
     }
     return true;
 }();

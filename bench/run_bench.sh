@@ -231,6 +231,8 @@ summary() {
       windowRow("  bare replay pretinted", "BM_WinFrame/window.*", "BM_BareWinFrame/window/pretinted:1.*")
       windowRow("painting, 5 strokes + the 6th drawn", "BM_PaintingFrame/window.*", "BM_BarePaintingFrame/window/pretinted:0.*")
       windowRow("  bare replay pretinted", "BM_PaintingFrame/window.*", "BM_BarePaintingFrame/window/pretinted:1.*")
+      windowRow("grab minigame, 30 emojis falling", "BM_GrabFrame/window.*", "BM_BareGrabFrame/window/pretinted:0.*")
+      windowRow("  bare replay pretinted", "BM_GrabFrame/window.*", "BM_BareGrabFrame/window/pretinted:1.*")
       print "Target: ≤ 1.5 in frame time and in CPU (CPU a frame × 60 = CPU a second of play)."
       print ""
       coldTable("window")
@@ -245,6 +247,7 @@ summary() {
     row("level 5+5+5, 9 lines + the 10th held", "BM_LevelFrame(/repeats:[0-9]+)?", "BM_BareLevelFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
     row("painting, 5 strokes + the 6th being drawn", "BM_PaintingFrame(/repeats:[0-9]+)?", "BM_BarePaintingFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
     row("win panel while the fireworks fly", "BM_WinFrame(/repeats:[0-9]+)?", "BM_BareWinFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
+    row("grab minigame, 30 emojis falling", "BM_GrabFrame(/repeats:[0-9]+)?", "BM_BareGrabFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
     pct("save write p50 (SetInt vs bare upsert)", "p50", "-")
     pct("save write p99 (SetInt vs bare upsert)", "p99", "≤ 1.5")
     print ""

@@ -2,7 +2,9 @@
 // drag, a refused drop, the trash, and the board after a kill -9.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <random>
@@ -12,12 +14,17 @@
 #include <vector>
 
 #include "played_game.h"
+#include "read_text.h"
 #include "save_file.h"
 
 namespace {
 
 class MetaBoardTest : public PlayedGame {
 protected:
+    static std::string Key(const char* prefix, int i) {
+        std::string key = prefix;
+        return key.append(std::to_string(i));
+    }
     static constexpr int kCells = 24;
 
     std::unique_ptr<SmileProcess> LaunchUnlocked(int inventory) {
@@ -51,6 +58,31 @@ protected:
         Step(p, 0.5);
         ASSERT_TRUE(Active(p, "canvasMeta"));
     }
+    static void Close(SmileProcess& p) {
+        Tap(p, "canvasMeta/backButton");
+        Step(p, 0.5);
+    }
+    // Unlocked, nothing waiting, with these saved cells: cell → {level, kind}.
+    std::unique_ptr<SmileProcess> LaunchWithBoard(const std::map<int, std::pair<int, int>>& cells) {
+        std::map<std::string, long long> ints{{"MetaActivate", 1}, {"emojiInventory", 0}};
+        for (const auto& [cell, piece] : cells) {
+            ints[Key("placeSaveplace", cell)] = piece.first;
+            ints[Key("placeSaveTypeplace", cell)] = piece.second;
+        }
+        SaveFile::SetInts(dir_ / "d" / "save.db", ints);
+        return Launch("nofill", {"--branch", "meta=1"});
+    }
+    static std::vector<int> Kinds(SmileProcess& p) {
+        std::vector<int> kinds;
+        for (int i = 0; i < kCells; ++i) kinds.push_back(Pref(p, Key("placeSaveTypeplace", i)));
+        return kinds;
+    }
+    static void Clock(SmileProcess& p, double seconds) {
+        ASSERT_EQ(p.Command({{"cmd", "clock"}, {"advance", seconds}})["ok"], true);
+    }
+    // The saved wallet; a fresh save has none yet.
+    static int Stars(SmileProcess& p) { return std::max(0, Pref(p, "STARS")); }
+    static constexpr const char* kIncomePanel = "canvasMeta/OfflineMetaIncome";
 };
 
 }  // namespace
@@ -147,4 +179,93 @@ TEST_F(MetaBoardTest, KilledWhileTheBotPlaysTheBoardTheSavedBoardIsWhatOpens) {
         p->WaitExit();
         SaveFile::SetInts(save, {{"emojiInventory", 30}});  // new emojis, so the bot goes back
     }
+}
+
+// A charged cup sends its five chests to the first free cells; with fewer free, fewer fly
+// and every one that flies lands; a full board keeps the charge.
+TEST_F(MetaBoardTest, AChargedCupReleasesFiveChestsOntoFreeCellsAndFewerWhenFewerAreFree) {
+    constexpr int kCup = 1, kChest = 2;
+    for (const int free : {23, 3, 0}) {
+        SCOPED_TRACE(Key("free cells: ", free));
+        std::filesystem::remove_all(dir_ / "d");
+        std::map<int, std::pair<int, int>> cells{{0, {0, kCup}}};
+        for (int c = 1; c < kCells - free; ++c) cells[c] = {1 + c % 4, 0};
+        auto p = LaunchWithBoard(cells);
+        Open(*p);
+        Tap(*p, Cell(0));
+        Step(*p, 2);
+        const std::vector<int> kinds = Kinds(*p);
+        const int chests = static_cast<int>(std::count(kinds.begin(), kinds.end(), kChest));
+        EXPECT_EQ(chests, std::min(free, 5));
+        for (int c = 1; c < kCells; ++c)
+            EXPECT_TRUE(kinds[c] != kChest || Pref(*p, Key("placeSaveplace", c)) == 1) << "a level-1 chest on " << c;
+        EXPECT_EQ(Pieces(*p), kCells - free + chests) << "each chest that flew stands on the board";
+        EXPECT_EQ(p->Command({{"cmd", "pref"}, {"key", "startChargeTime"}}).contains("value"), free > 0)
+            << "a full board keeps the charge";
+        p->Command({{"cmd", "quit"}});
+        p->WaitExit();
+    }
+}
+
+// Closed for 185 s with pieces yielding 5 and 20 every 60 s: 75 stars, shown on the panel
+// (over 30 s away) and paid into the saved wallet when collected.
+TEST_F(MetaBoardTest, ClosedFor185SecondsWithYieldsOf5And20Pays75) {
+    auto p = LaunchWithBoard({{4, {7, 0}}, {9, {10, 0}}});
+    Open(*p);
+    EXPECT_EQ(Text(*p, "MetaGame/pieces/emoji1_7(Clone)/moneyEffectText"), "+5");
+    EXPECT_EQ(Text(*p, "MetaGame/pieces/emoji1_10(Clone)/moneyEffectText"), "+20");
+    Close(*p);
+    const int stars = Stars(*p);
+    Clock(*p, 185);
+    Open(*p);
+    ASSERT_TRUE(Active(*p, kIncomePanel));
+    EXPECT_EQ(Text(*p, "canvasMeta/OfflineMetaIncome/panel/amount"), "75");
+    EXPECT_EQ(Stars(*p), stars) << "paid when collected";
+    Tap(*p, "canvasMeta/OfflineMetaIncome/panel/collectButton");
+    Step(*p, 0.5);
+    EXPECT_EQ(Stars(*p), stars + 75);
+    EXPECT_FALSE(Active(*p, kIncomePanel));
+}
+
+// The clock set back a day pays nothing, and setting it right again pays nothing for the
+// time already counted.
+TEST_F(MetaBoardTest, TheClockSetBackADayPaysNothing) {
+    auto p = LaunchWithBoard({{4, {7, 0}}, {9, {10, 0}}});
+    Open(*p);
+    Close(*p);
+    const int stars = Stars(*p);
+    Clock(*p, -86400);
+    Open(*p);
+    EXPECT_FALSE(Active(*p, kIncomePanel));
+    Close(*p);
+    Clock(*p, 86400);
+    Open(*p);
+    EXPECT_FALSE(Active(*p, kIncomePanel));
+    Close(*p);
+    EXPECT_EQ(Stars(*p), stars);
+    EXPECT_TRUE(Logged("lies ahead of the clock"));
+}
+
+// The bot plays the board with its economy: it presses the cup (moving the clock on to its
+// charge), merges the chests, opens the top ones and takes or doubles their rewards; the
+// saved wallet is the one the screen shows.
+TEST_F(MetaBoardTest, TheBotPlaysCupsAndChestsAndTheWalletIsWhatTheScreenShows) {
+    SaveFile::SetInts(dir_ / "d" / "save.db",
+                      {{"MetaActivate", 1}, {"emojiInventory", 10}, {"placeSaveplace10", 0}, {"placeSaveTypeplace10", 1}});
+    const auto err = dir_ / "bot.txt";
+    {
+        SmileProcess bot({"--headless", "--autoplay", "40", "--mistakes", "0.1", "--branch", "meta=1", "--seed", "5",
+                          "--data-dir", (dir_ / "d").string()},
+                         err.string());
+        ASSERT_TRUE(bot.ReadLine(std::chrono::minutes(2)));
+        EXPECT_EQ(bot.WaitExit(), 0) << ReadText(err);
+    }
+    const std::string log = Log();
+    EXPECT_NE(log.find("cup released 5 chests"), std::string::npos);
+    EXPECT_NE(log.find("autoplay: meta waits"), std::string::npos) << "a charging cup waited for";
+    EXPECT_NE(log.find("top chest opened"), std::string::npos);
+    EXPECT_NE(log.find("chest reward: "), std::string::npos);
+    EXPECT_EQ(log.find("[error]"), std::string::npos);
+    auto p = Launch("nofill", {"--branch", "meta=1"});
+    EXPECT_EQ(Text(*p, "Canvas/starPanel/starCount"), std::to_string(Stars(*p)));
 }

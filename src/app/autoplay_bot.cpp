@@ -20,6 +20,7 @@
 #include "app/set_level_player.h"
 #include "app/sort_level_player.h"
 #include "content/content_loader.h"
+#include "game_flow/arrow_script.h"
 #include "game_flow/main_manager.h"
 #include "game_flow/map_script.h"
 #include "game_flow/tap_star.h"
@@ -305,7 +306,7 @@ void AutoplayBot::Plan() {
     if (!mm) return Wait(30);
     // An open shop covers every panel under it: it is closed first.
     if (PlanAd() || PlanShop(*mm) || PlanRevive() || PlanRating(*mm) || PlanOffer(mm->specialLevelPanelOld) || PlanOffer(mm->specialLevelPanel) || PlanDifficulty(*mm) ||
-        PlanMap(*mm) || PlanWinScreen(*mm) || PlanWinPanel(*mm) || PlanFailPanel(*mm) || PlanMeta(*mm) || PlanGrab(*mm) || PlanLevel(*mm))
+        PlanMap(*mm) || PlanArrow() || PlanWinScreen(*mm) || PlanWinPanel(*mm) || PlanFailPanel(*mm) || PlanMeta(*mm) || PlanGrab(*mm) || PlanLevel(*mm))
         return;
     Arrive(nullptr);
     Wait(10);  // between screens, or the game has not started yet
@@ -447,6 +448,24 @@ bool AutoplayBot::PlanWinPanel(MainManager& mm) {
         TapButton(mm.nextButton);
     } else if (Tappable(mm.noThanksAd)) {
         TapButton(mm.noThanksAd);
+    } else {
+        Wait(5);
+    }
+    return true;
+}
+
+// The star arrow after the map: take its video at any moment of the sweep, or decline.
+bool AutoplayBot::PlanArrow() {
+    ArrowScript* arrow = ArrowScript::_instance;
+    if (!arrow || !Shown(arrow->gameObject())) return false;
+    if (Arrive(arrow->gameObject())) wants_ = Chance(kClaimChance);
+    if (wants_ && step_ == 0 && Tappable(arrow->button)) {
+        Pause(std::uniform_int_distribution<int>(0, 40)(rng_));
+        TapButton(arrow->button);
+        step_ = 1;
+        Wait(120);  // the video, then the stars' flight; a panel still up after it is declined
+    } else if (Tappable(arrow->noThanks)) {
+        TapButton(arrow->noThanks);
     } else {
         Wait(5);
     }

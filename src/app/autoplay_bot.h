@@ -90,6 +90,7 @@ private:
     bool PlanOffer(SpecialLevel* offer);
     bool PlanDifficulty(MainManager& mm);
     bool PlanMap(MainManager& mm);
+    bool PlanArrow();
     bool PlanWinScreen(MainManager& mm);
     bool PlanWinPanel(MainManager& mm);
     bool PlanFailPanel(MainManager& mm);

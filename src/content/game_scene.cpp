@@ -4,6 +4,7 @@
 #include "ads/bonus_ab_test.h"
 #include "ads/video_script.h"
 #include "content/ad_prefabs.h"
+#include "content/arrow_prefab.h"
 #include "content/bonus_field_prefab.h"
 #include "content/constructor_field_prefab.h"
 #include "content/content_loader.h"
@@ -175,7 +176,7 @@ void BuildCanvas(MainManager& mm) {
     BuildSlTimerPanel(g, mm);
     BuildDifficultyPanel(g, mm);
     mm.doubleblackPanel = Placeholder(g, "doubleblackPanel");
-    mm.ArrowO = Placeholder(g, "ArrowO");
+    BuildArrowPanel(g, mm);
     BuildShop(g, mm);
     mm.canvasFinger = BuildCanvasFinger(g)->gameObject();
     // The ad notices cover the game and its panels; only the settings panel is above them.

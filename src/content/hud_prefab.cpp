@@ -28,7 +28,8 @@ GameObject* BuildStarCounter(GameObject* canvas) {
     ui::Picture("star", pill->gameObject(), Sprite::Emoji("⭐"), {76, 76}, {-70, 0});
     Text* count = ui::OneLine(ui::Label("starCount", pill->gameObject(), "0", 56, palette::ink, {140, 100}, {35, 0}));
     count->bold = true;
-    count->gameObject()->AddComponent<StarCount>();
+    // Its "white" look must still read on the white pill.
+    count->gameObject()->AddComponent<StarCount>()->whiteColor = palette::ink;
     return count->gameObject();
 }
 

@@ -81,8 +81,8 @@ void BuildLoading(SpecialLevel& offer, GameObject* card) {
     offer.dackgroundButton = back;
     Image* loading = ui::Panel("panelLoading", card, kPlaySize, kPlayPos, palette::softInk, 0.5f, false);
     GameObject* l = loading->gameObject();
-    ui::Picture("icon", l, Sprite::Emoji("⏳"), {90, 90}, {-200, 0});
-    ui::OneLine(ui::Label("text", l, "Loading video…", 50, palette::plate, {420, 100}, {40, 0}))->bold = true;
+    ui::Picture("icon", l, Sprite::Emoji("⏳"), {80, 80}, {-225, 0});
+    ui::OneLine(ui::Label("text", l, "Loading video…", 48, palette::plate, {400, 100}, {45, 0}))->bold = true;
     l->SetActive(false);
     offer.panelLoading = loading;
 }

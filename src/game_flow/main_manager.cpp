@@ -576,7 +576,10 @@ void MainManager::TurnOffBeforeNext() {
     SetActive(greenWin, false);
     if (greenWin) greenWin->transform()->SetLocalScale(Vector3::one());
     SetActive(curLevelObj, false);
-    if (SlTimer) SlTimer->StopTime();  // a countdown ends with its level, however it was left
+    // A hard level ends with its level, however it was left: its countdown, and its 20 stars,
+    // which a skipped or abandoned one would otherwise hand to the next win.
+    if (SlTimer) SlTimer->StopTime();
+    _bonusLevelHard = false;
     SetActive(nextButton, false);
     SetActive(adNextButton, false);
     SetActive(adNextButton2, false);
@@ -724,6 +727,7 @@ void MainManager::TakeSkip() {
 }
 
 void MainManager::SkipLevel() {
+    if (SlTimer) SlTimer->StopTime();  // given up: no time-up fail on the way to the next level
     StampAdClocks();
     ObjectRef<MainManager> self(this);
     Sdks::Publisher().LevelSkipped(GetFullNumer(), "", [self] {

@@ -4,6 +4,7 @@
 
 #include "ads/video_script.h"
 #include "game_flow/main_manager.h"
+#include "levels_other/sl_timer.h"
 #include "meta_game/has_meta.h"
 #include "platform/core/log.h"
 #include "platform/store/player_prefs.h"
@@ -91,6 +92,8 @@ void BonusLevelTime::GrubMiniGameActive() {
 void BonusLevelTime::SetDisactiveObjs() {
     MainManager* mm = MainManager::_instance;
     if (!mm) return;
+    // The minigame deals the level again afterwards: a hard one's countdown ends here.
+    if (mm->SlTimer) mm->SlTimer->StopTime();
     for (GameObject* g : {mm->curLevelObj.get(), mm->levelLabel.get(), mm->progressBar.get()})
         if (g) g->SetActive(false);
 }

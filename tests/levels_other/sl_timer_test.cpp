@@ -77,6 +77,7 @@ TEST_F(SLTimerTest, AJudgedOrLeftLevelIsNoLongerTimed) {
         // The win plays out for a second, or past an interstitial: the clock must not fail it then.
         {"won a second before the time", [](smile::MainManager& m) { m.Win(1, false); }, 20},
         {"left for the next level", [](smile::MainManager& m) { m.TurnOffBeforeNext(); }, 0},
+        {"skipped", [](smile::MainManager& m) { m.TakeSkip(); }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -92,4 +93,17 @@ TEST_F(SLTimerTest, AJudgedOrLeftLevelIsNoLongerTimed) {
         EXPECT_EQ(Stars() - before, c.stars);
         Run(1);
     }
+}
+
+TEST_F(SLTimerTest, AHardLevelLeftUnwonHandsNoTwentyStarsToTheNextWin) {
+    difficulty->gameObject()->SetActive(true);
+    difficulty->ClickHard();
+    Pass(5);
+    mm->TakeSkip();
+    Run(0.1f);
+    ASSERT_EQ(mm->curLevelObj->parent()->name, "levels");
+    const int before = Stars();
+    mm->Win(1, false);
+    Run(2);
+    EXPECT_EQ(Stars() - before, 10);
 }

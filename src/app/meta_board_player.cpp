@@ -6,15 +6,20 @@
 
 #include "app/screen_point.h"
 #include "meta_game/activator_meta.h"
+#include "meta_game/best_emoji_rewarded_button.h"
+#include "meta_game/level_up_controller.h"
 #include "meta_game/main_game_meta_controller.h"
 #include "meta_game/merge_controller.h"
 #include "meta_game/meta_game_manager.h"
 #include "meta_game/particles_manager.h"
+#include "meta_game/prize_offer_panel.h"
+#include "meta_game/rewarded_request.h"
 #include "meta_game/single_chest.h"
 #include "meta_game/single_cup.h"
 #include "meta_game/single_dragable_object.h"
 #include "meta_game/single_place.h"
 #include "meta_game/spawn_controller.h"
+#include "meta_game/spin_wheel.h"
 #include "meta_game/ui_controller.h"
 #include "ads/video_script.h"
 #include "platform/core/log.h"
@@ -30,6 +35,7 @@ namespace {
 
 constexpr double kThrowChance = 0.05;
 constexpr double kDoubleChance = 0.3;
+constexpr double kWheelDoubleChance = 0.5, kSecondChanceSpin = 0.7, kBestEmojiChance = 0.05;
 constexpr int kChargeWaitsPerVisit = 1;
 
 bool Shown(const GameObject* g) { return g && g->activeInHierarchy(); }
@@ -78,6 +84,11 @@ void MetaBoardPlayer::Left(const MainGameMetaController& meta) {
 
 bool MetaBoardPlayer::Busy(const ActivatorMeta& activator) {
     if (activator.mergeController && activator.mergeController->IsMerging()) return true;
+    const UIController* ui = activator.uiController.get();
+    if (ui && ui->spinWheel && ui->spinWheel->IsBusy()) return true;
+    // The bar runs on to a level gained: its wheel is worth the wait.
+    const LevelUpController* levelUp = activator.levelUpController.get();
+    if (levelUp && levelUp->LevelUpPending() && !(ui && ui->IsShownWheel())) return true;
     if (const auto* particles = ParticlesManager::Current(); particles && particles->FlyingCount() > 0) return true;
     const SpawnController* spawn = activator.spawnController.get();
     if (!spawn || !spawn->ParentTransform) return false;
@@ -89,7 +100,8 @@ bool MetaBoardPlayer::Busy(const ActivatorMeta& activator) {
     return false;
 }
 
-// The income is collected; a chest reward is taken, or doubled for a video when one plays.
+// The income is collected; the wheel's panels are played; a chest reward is taken, or doubled
+// for a video when one plays.
 std::optional<ILevelPlayer::Move> MetaBoardPlayer::PanelTap(const ActivatorMeta& activator, std::mt19937& rng) {
     const UIController* ui = activator.uiController.get();
     if (!ui) return std::nullopt;
@@ -97,20 +109,49 @@ std::optional<ILevelPlayer::Move> MetaBoardPlayer::PanelTap(const ActivatorMeta&
         Log::Info(JoinText("autoplay: meta collects ", ui->OfflineMetaIncomeText ? ui->OfflineMetaIncomeText->text : "", " stars"));
         return TapOn(*ui->OfflineMetaInvomeGetButton->gameObject());
     }
-    if (!Shown(ui->ChestPrizeAnimator.get())) {
+    if (auto tap = WheelTap(*ui, ui->gameObject()->GetComponent<BestEmojiRewardedButton>(), rng)) return tap;
+    const PrizeOfferPanel* chest = ui->_chestOffer.get();
+    if (!chest || !chest->IsShown()) {
         askedDouble_ = false;
         return std::nullopt;
     }
-    const Button* twice = ui->_chestDoubleOfferAcceptButton.get();
+    const Button* twice = chest->_doubleOfferAcceptButton.get();
     if (!askedDouble_ && twice && twice->IsInteractable() && std::bernoulli_distribution(kDoubleChance)(rng)) {
         askedDouble_ = true;
         Log::Info("autoplay: meta doubles a chest reward");
         return TapOn(*twice->gameObject());
     }
     askedDouble_ = true;
-    if (!ui->_chestOfferAcceptButton) return std::nullopt;
+    if (!chest->_offerAcceptButton) return std::nullopt;
     Log::Info("autoplay: meta takes a chest reward");
-    return TapOn(*ui->_chestOfferAcceptButton->gameObject());
+    return TapOn(*chest->_offerAcceptButton->gameObject());
+}
+
+// The wheel is spun (its second chance when a video is ready, mostly), its prize taken or
+// doubled, and now and then the best emoji's video asked for.
+std::optional<ILevelPlayer::Move> MetaBoardPlayer::WheelTap(const UIController& ui, const BestEmojiRewardedButton* best,
+                                                           std::mt19937& rng) {
+    auto chance = [&rng](double p) { return std::bernoulli_distribution(p)(rng); };
+    if (const PrizeOfferPanel* offer = ui._offer.get(); offer && offer->IsShown()) {
+        const Button* twice = offer->_doubleOfferAcceptButton.get();
+        const bool doubled = twice && twice->interactable && chance(kWheelDoubleChance);
+        Log::Info(doubled ? "autoplay: meta doubles the prize" : "autoplay: meta takes the prize");
+        return TapOn(*(doubled ? twice->gameObject() : offer->_offerAcceptButton->gameObject()));
+    }
+    if (Shown(ui._offerAnimatorNewSkin.get()) && ui._offerAcceptButtonNewSkin) {
+        Log::Info("autoplay: meta takes the skin");
+        return TapOn(*ui._offerAcceptButtonNewSkin->gameObject());
+    }
+    if (Shown(ui.LuckWheelAnimator.get())) {
+        const bool spin = ui.SpinRewarded() || (RewardedAvailable() && chance(kSecondChanceSpin));
+        Log::Info(spin ? "autoplay: meta spins the wheel" : "autoplay: meta leaves the wheel");
+        return TapOn(*(spin ? ui.spinWheel->buttonSpin->gameObject() : ui.NoSpinButton->gameObject()));
+    }
+    if (best && best->IsShown() && best->RewardedButton && best->RewardedButton->interactable && chance(kBestEmojiChance)) {
+        Log::Info("autoplay: meta asks for the best emoji");
+        return TapOn(*best->RewardedButton->gameObject());
+    }
+    return std::nullopt;
 }
 
 bool MetaBoardPlayer::WaitForCharge(const ActivatorMeta& activator) {

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "content/meta_panels_prefab.h"
 #include "content/palette.h"
 #include "content/ui_kit.h"
 #include "content/world_sprite.h"
 #include "game_flow/camera_size.h"
 #include "game_flow/main_manager.h"
 #include "meta_game/activator_meta.h"
+#include "meta_game/best_emoji_rewarded_button.h"
 #include "meta_game/drag_controller.h"
 #include "meta_game/emoji_move_effects_manager.h"
 #include "meta_game/level_up_controller.h"
@@ -21,10 +23,12 @@
 #include "meta_game/single_chest.h"
 #include "meta_game/single_chest_spawn_particle.h"
 #include "meta_game/single_cup.h"
+#include "meta_game/meta_tutorial_controller.h"
 #include "meta_game/single_dragable_object.h"
 #include "meta_game/single_garbage_can.h"
 #include "meta_game/single_place.h"
 #include "meta_game/spawn_controller.h"
+#include "meta_game/spin_wheel.h"
 #include "meta_game/trashcan.h"
 #include "meta_game/ui_controller.h"
 #include "ads/video_script.h"
@@ -329,9 +333,6 @@ GameObject* BuildMetaCanvas(ActivatorMeta& activator, UIController& ui) {
     const Vector2 top{0.5f, 1};
     Button* back = ui::RoundIconButton("backButton", g, "⬅️", 130, {-ui::kColumnHalfWidth + 110, -140}, top);
     back->onClick.Add({&activator, "DeactivateMeta"}, [&activator] { activator.DeactivateMeta(); });
-    Image* pill = ui::Panel("levelPanel", g, {330, 110}, {0, -140}, palette::plate, 0.5f, true, top);
-    ui::OneLine(ui::Label("caption", pill->gameObject(), "LEVEL", 44, palette::softInk, {170, 80}, {-55, 0}))->bold = true;
-    ui.levelText = ui::Label("levelText", pill->gameObject(), "1", 60, palette::ink, {110, 90}, {95, 0});
     Button* spawn = ui::BigButton("spawnButton", g, "SPAWN", palette::green, {380, 150}, {0, -652}, "🥚");
     ui.spawnButton = spawn;
     Image* badge = ui::Panel("countBadge", spawn->gameObject(), {96, 96}, {175, 60}, palette::red, 0.5f, false);
@@ -343,6 +344,10 @@ GameObject* BuildMetaCanvas(ActivatorMeta& activator, UIController& ui) {
     more->raycastTarget = false;
     ui::Picture("icon", more->gameObject(), Sprite::Emoji("🎬"), {56, 56});
     ui.RewardedMoreBallsButton = more->gameObject();
+    Image* cover = ui::Panel("MetaBallSpawnPanelNoRewarded", spawn->gameObject(), {380, 150}, {}, Color::FromBytes(150, 150, 160, 170), 0.5f, false);
+    cover->raycastTarget = false;
+    ui.MetaBallSpawnPanelNoRewarded = cover->gameObject();
+    cover->gameObject()->SetActive(false);
     g->SetActive(false);
     return g;
 }
@@ -360,31 +365,6 @@ void BuildOfflineIncomePanel(GameObject* canvas, UIController& ui) {
     ui.OfflineMetaIncomeText->bold = true;
     ui.OfflineMetaInvomeGetButton = ui::BigButton("collectButton", p, "COLLECT", palette::green, {440, 150}, {0, -270});
     ui.OfflineMetaIncomeAnimator = dim;
-    dim->SetActive(false);
-}
-
-// A top chest's reward: taken once, or twice for a video.
-void BuildChestPanel(GameObject* canvas, UIController& ui, LevelUpController& levelUp) {
-    GameObject* dim = ui::FullScreen("ChestPrize", canvas);
-    dim->AddComponent<Image>()->color = palette::dim;
-    Image* panel = ui::Panel("panel", dim, {820, 860}, {0, 40}, palette::plate, 0.08f);
-    GameObject* p = panel->gameObject();
-    ui::OneLine(ui::Label("title", p, "Chest opened!", 68, palette::ink, {740, 100}, {0, 330}))->bold = true;
-    ui._chestOfferImage = ui::Picture("chestOfferImage", p, Sprite::Emoji("⭐"), {230, 230}, {0, 150});
-    ui._chestOfferText = ui::OneLine(ui::Label("chestOfferText", p, "", 64, palette::ink, {700, 100}, {0, -10}));
-    ui._chestOfferText->bold = true;
-    Button* twice = ui::BigButton("chestDoubleOfferAcceptButton", p, "x2", palette::orange, {420, 140}, {0, -170}, "🎬");
-    twice->onClick.Add(&levelUp, "GetDoubleChestUpgradeAd", [](LevelUpController& l) { l.GetDoubleChestUpgradeAd(); });
-    ui._chestDoubleOfferAcceptButton = twice;
-    Image* cover = ui::Panel("ChestPrizeNoRewarded", twice->gameObject(), {420, 140}, {0, 0}, Color(1, 1, 1, 0.6f), 0.5f, false);
-    ui.ChestPrizeNoRewarded = cover->gameObject();
-    Button* take = ui::BigButton("chestOfferAcceptButton", p, "TAKE", palette::green, {420, 140}, {0, -330});
-    take->onClick.Add(&levelUp, "GetChestUpgrade", [](LevelUpController& l) { l.GetChestUpgrade(); });
-    ui._chestOfferAcceptButton = take;
-    ui._ballsOfferSprite = Sprite::Emoji("🥚");
-    ui._accuaracyOfferSprite = Sprite::Emoji("⭐");
-    ui._slowMoOfferSprite = Sprite::Emoji("🧠");
-    ui.ChestPrizeAnimator = dim;
     dim->SetActive(false);
 }
 
@@ -443,6 +423,8 @@ void BuildMetaGame(MainManager& mm, GameObject* mainCanvas) {
     auto* merge = managerObject->AddComponent<MergeController>();
     auto* levelUp = managerObject->AddComponent<LevelUpController>();
     auto* ui = managerObject->AddComponent<UIController>();
+    auto* best = managerObject->AddComponent<BestEmojiRewardedButton>();
+    auto* tutorial = managerObject->AddComponent<MetaTutorialController>();
     spawn->_ballPackNum = Branches::Get("metaPack", 1);
     BuildCatalogues(*spawn, root);
     spawn->boardRoot = BuildBoard(root, *spawn);
@@ -461,8 +443,9 @@ void BuildMetaGame(MainManager& mm, GameObject* mainCanvas) {
     activator.fields = mm.fields;
     activator.canvasGame = mainCanvas;
     activator.canvasMeta = BuildMetaCanvas(activator, *ui);
-    BuildChestPanel(activator.canvasMeta.get(), *ui, *levelUp);
+    BuildMetaPanels(activator.canvasMeta.get(), root, managerObject);
     BuildOfflineIncomePanel(activator.canvasMeta.get(), *ui);
+    activator.metaTutorialController = tutorial;
     activator.cameraMeta = camera->gameObject();
     activator.spawnController = spawn;
     activator.metaGameManager = manager;
@@ -474,6 +457,8 @@ void BuildMetaGame(MainManager& mm, GameObject* mainCanvas) {
         if (auto* video = ad->GetComponent<VideoScript>()) {
             video->MetaGameManager = manager;
             video->LevelUpController = levelUp;
+            video->BestEmojiRewardedButton = best;
+            video->SpinWheel = ui->spinWheel;
         }
 }
 

@@ -6,6 +6,7 @@
 #include "meta_game/merge_controller.h"
 #include "meta_game/meta_game_manager.h"
 #include "meta_game/particles_manager.h"
+#include "meta_game/meta_tutorial_controller.h"
 #include "meta_game/single_place.h"
 #include "meta_game/spawn_controller.h"
 #include "meta_game/ui_controller.h"
@@ -26,6 +27,7 @@ void ActivatorMeta::ActivateMeta() {
     Show(canvasGame, false);
     Show(canvasMeta, true);
     Show(cameraMeta, true);
+    if (metaTutorialController) metaTutorialController->ActivateTutor();
     if (spawnController) spawnController->ActivateSpawn();
     if (metaGameManager) metaGameManager->ActivateMeta();
     if (levelUpController) levelUpController->Activate();

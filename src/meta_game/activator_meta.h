@@ -17,6 +17,7 @@ class LevelUpController;
 class UIController;
 class DragController;
 class MergeController;
+class MetaTutorialController;
 }  // namespace ZindleMetaGame
 
 class ActivatorMeta : public ComponentOf<ActivatorMeta, Behaviour> {
@@ -34,6 +35,7 @@ public:
     ObjectRef<ZindleMetaGame::DragController> dragController;
     ObjectRef<ZindleMetaGame::MergeController> mergeController;
     ObjectRef<SLTimer> slTimer;  // a hard level's countdown waits while the board is open
+    ObjectRef<ZindleMetaGame::MetaTutorialController> metaTutorialController;
     bool IsMeta = false;  // true while the meta-game is open
 
     void ActivateMeta();

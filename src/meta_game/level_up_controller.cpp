@@ -4,16 +4,22 @@
 #include <array>
 #include <cmath>
 
-#include "ads/video_script.h"
 #include "game_flow/main_manager.h"
 #include "game_flow/star_count.h"
 #include "game_flow/status_old.h"
 #include "meta_game/meta_game_manager.h"
+#include "meta_game/rewarded_request.h"
+#include "meta_game/single_price_zone.h"
+#include "meta_game/spawn_controller.h"
+#include "meta_game/spin_wheel.h"
 #include "meta_game/ui_controller.h"
+#include "platform/core/game_object.h"
 #include "platform/core/join_text.h"
 #include "platform/core/log.h"
 #include "platform/store/player_prefs.h"
 #include "platform/time/random.h"
+#include "platform/time/time.h"
+#include "shop/element.h"
 
 namespace smile::ZindleMetaGame {
 
@@ -22,6 +28,7 @@ namespace {
 constexpr std::array<float, 7> kShareByDistance{0.15f, 0.12f, 0.08f, 0.05f, 0.03f, 0.02f, 0.01f};
 constexpr float kFarShare = 0.005f, kFirstShare = 0.35f;
 constexpr float kMaxExp = 1e9f;
+constexpr int kRewardedDoubleSpin = 11;
 constexpr int kRewardedDoubleChest = 12;
 }  // namespace
 
@@ -32,9 +39,67 @@ float LevelUpController::SavedEXP() {
     return 0;
 }
 
-void LevelUpController::Activate() { _currentEXPAmount = SavedEXP(); }
+float LevelUpController::Requirement(int completed) const {
+    const int length = static_cast<int>(_levelUps.size());
+    if (length == 0) return 100;
+    if (completed < length) return _levelUps[static_cast<std::size_t>(completed)].RequiredEXP;
+    return _levelUps.back().RequiredEXP * static_cast<float>(completed - length + 1);
+}
+
+void LevelUpController::Activate() {
+    _spawnController = gameObject()->GetComponent<SpawnController>();
+    _uiController = gameObject()->GetComponent<UIController>();
+    _currentEXPAmount = SavedEXP();
+    _shownEXPAmount = _currentEXPAmount;
+    CheckLevels();
+}
+
+void LevelUpController::ShowBar() {
+    _sliderSpeed = _currentEXPRequirment * 0.5f;
+    if (!_uiController) return;
+    _uiController->SetLevelSliderAmount(_shownEXPAmount / _currentEXPRequirment);
+    _uiController->SetLevelNumber(_currentLevel + 1);
+}
+
+void LevelUpController::CheckLevels() {
+    isLevelUped = false;
+    if (_currentEXPRequirment > 0 && _currentEXPAmount >= _currentEXPRequirment) {
+        isLevelUped = true;
+        _currentEXPAmount -= _currentEXPRequirment;
+        PlayerPrefs::SetFloat(kExpAmount, _currentEXPAmount);
+        PlayerPrefs::SetInt(kLevel, kLevel.Get() + 1);
+        Log::Info(JoinText("meta level up to ", std::to_string(kLevel.Get() + 1)));
+    }
+    _currentLevel = kLevel.Get();
+    _currentEXPRequirment = Requirement(_currentLevel);
+    if (isLevelUped) {
+        _shownEXPAmount = 0;
+        if (_uiController) _uiController->LevelUp(_currentLevel + 1);
+        Invoke("FinishLevelingUp", _levelUpShowSeconds, [this] { FinishLevelingUp(); });
+    } else {
+        _shownEXPAmount = std::min(_shownEXPAmount, _currentEXPAmount);
+        ShowBar();
+    }
+}
+
+void LevelUpController::FinishLevelingUp() {
+    if (_uiController) _uiController->ShowWheel();
+    isLevelUped = false;
+    ShowBar();
+}
+
+// The bar runs after the experience; passing its end is the level-up. It waits while a wheel
+// is up, so a second level gained meanwhile gets a wheel of its own instead of resetting it.
+void LevelUpController::Update() {
+    if (isLevelUped || _currentEXPRequirment <= 0 || _shownEXPAmount == _currentEXPAmount) return;
+    if (_uiController && _uiController->IsShownWheel()) return;
+    _shownEXPAmount = std::min(_shownEXPAmount + _sliderSpeed * Time::deltaTime(), _currentEXPAmount);
+    if (_uiController) _uiController->SetLevelSliderAmount(_shownEXPAmount / _currentEXPRequirment);
+    if (_shownEXPAmount >= _currentEXPRequirment) CheckLevels();
+}
 
 void LevelUpController::AddEXP(int eggNum, int bestEggNum, bool isFirstTime) {
+    if (_currentEXPRequirment <= 0) _currentEXPRequirment = Requirement(kLevel.Get());
     const float r = _currentEXPRequirment;
     float add;
     if (isFirstTime) {
@@ -45,6 +110,23 @@ void LevelUpController::AddEXP(int eggNum, int bestEggNum, bool isFirstTime) {
     }
     _currentEXPAmount = std::min(kMaxExp, SavedEXP() + add);
     PlayerPrefs::SetFloat(kExpAmount, _currentEXPAmount);
+}
+
+void LevelUpController::GetDoubleUpgradeAd() { RequestRewarded(kRewardedDoubleSpin); }
+
+// Paid only while the prize is on offer: a late video reward, or a take pressed while the
+// double's video plays, finds it gone and pays nothing more.
+void LevelUpController::GetUpgradeByFortuneWheel(float multiplier) {
+    SpinWheel* wheel = spinWheel.get();
+    const SinglePriceZone* zone = wheel ? wheel->SinglePriceZone.get() : nullptr;
+    if (!zone || !_uiController || !_uiController->IsPrizeOffered()) return;
+    AddUpgradeAmount(zone->GetOfferType(), zone->GetOfferAmount() * multiplier);
+    if (zone->GetOfferType() == OfferType::Skin)
+        _uiController->HideOfferPanelNewSkin();
+    else
+        _uiController->HideOfferPanel();
+    _uiController->RequestRewardedSpin();
+    PlayerPrefs::SetInt(kLevelUpPrize, kLevelUpPrize.Get() + 1);
 }
 
 SingleChestReward LevelUpController::GetChestPrize() const {
@@ -59,14 +141,15 @@ void LevelUpController::ShowChestReward() {
 
 void LevelUpController::OfferFirstChest() {
     const SingleChestReward& reward = _chestOffers.front();
-    if (auto* ui = gameObject()->GetComponent<UIController>()) ui->ShowChestOffer(reward.OnAchiveOfferType, reward.OfferAmount);
+    auto* ui = gameObject()->GetComponent<UIController>();
+    if (!ui || ui->ShowChestOffer(reward.OnAchiveOfferType, reward.OfferAmount)) return;
+    // A kind the panel cannot offer is let go, so the chests after it still come.
+    Log::Warn(JoinText("chest reward ", OfferTypeName(reward.OnAchiveOfferType), " cannot be offered"));
+    GetUpgradeByChest(0);
 }
 
 void LevelUpController::GetDoubleChestUpgradeAd() {
-    VideoScript* ad = VideoScript::_instance.get();
-    if (!ad || _chestOffers.empty()) return;
-    ad->revardType = kRewardedDoubleChest;
-    ad->ShowRewarded();
+    if (!_chestOffers.empty()) RequestRewarded(kRewardedDoubleChest);
 }
 
 void LevelUpController::GetUpgradeByChest(float multiplier) {
@@ -75,7 +158,8 @@ void LevelUpController::GetUpgradeByChest(float multiplier) {
     _chestOffers.pop_front();
     Log::Info(JoinText("chest reward: ", OfferTypeName(reward.OnAchiveOfferType), " ",
                        std::to_string(static_cast<int>(reward.OfferAmount * multiplier))));
-    AddUpgradeAmount(reward.OnAchiveOfferType, reward.OfferAmount * multiplier);
+    // Chests offer no skins: the skin on the wheel's panel is not theirs to give.
+    if (reward.OnAchiveOfferType != OfferType::Skin) AddUpgradeAmount(reward.OnAchiveOfferType, reward.OfferAmount * multiplier);
     auto* ui = gameObject()->GetComponent<UIController>();
     if (ui) ui->HideChestOfferPanel();
     if (!_chestOffers.empty()) Invoke("OfferFirstChest", 0.4f, [this] { OfferFirstChest(); });
@@ -84,18 +168,24 @@ void LevelUpController::GetUpgradeByChest(float multiplier) {
 void LevelUpController::AddUpgradeAmount(OfferType type, float offerAmount) {
     const int n = static_cast<int>(offerAmount);
     if (n <= 0) return;
+    Log::Info(JoinText("prize paid ", OfferTypeName(type), " ", std::to_string(n)));
     switch (type) {
         case OfferType::IQ:
             if (MainManager* mm = MainManager::_instance.get(); mm && mm->status)
                 if (auto* status = mm->status->GetComponent<StatusOld>()) status->AddStatus(n, true);
             break;
         case OfferType::Stars:
-            if (StarCount* wallet = StarCount::_instance()) wallet->AddStars(n, false);
+            if (StarCount* stars = StarCount::_instance()) stars->AddStars(n, false);
             break;
         case OfferType::Emoji:
             if (MetaGameManager* manager = MetaGameManager::Current()) manager->AddEmoji(n);
             break;
-        case OfferType::Skin: break;  // chests offer no skins
+        case OfferType::Skin:
+            if (Element* element = _uiController ? _uiController->ElementShop() : nullptr) {
+                PlayerPrefs::SetInt(JoinText("SaveBuy", element->typeName(), std::to_string(element->Number())), 1);
+                element->Load();
+            }
+            break;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "meta_game/best_emoji_rewarded_button.h"
 #include "meta_game/level_up_controller.h"
 #include "meta_game/meta_game_manager.h"
 #include "meta_game/single_dragable_object.h"
@@ -77,6 +78,7 @@ void MergeController::SpawnNewBall() {
     PlayerPrefs::SetInt(key, merged + 1);
     if (auto* levelUp = gameObject()->GetComponent<LevelUpController>(); levelUp && spawn)
         levelUp->AddEXP(level, spawn->GetBestEmojiNum(), merged == 0);
+    if (auto* button = gameObject()->GetComponent<BestEmojiRewardedButton>(); button && merged == 0) button->NewBall();
     FinishEntry(result, merged == 0);
     Invoke("MergeComplete", 0.6f, [this] { MergeComplete(); });
 }

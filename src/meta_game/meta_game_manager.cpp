@@ -61,6 +61,7 @@ void MetaGameManager::OpenMetaGame() {
 void MetaGameManager::CloseMetaGame() {
     _metaIsActive = false;
     onMetaGameClose.Invoke();
+    if (_bestEmojiRewardedButton) _bestEmojiRewardedButton->HideRewardedButton();
 }
 
 void MetaGameManager::AddEmoji(int amount) {

@@ -59,7 +59,36 @@ SingleDragableObject* SpawnController::CreateAt(const SingleDragableObject& pref
 
 void SpawnController::SpawnCollectedEmoji() {
     if (GetCollectedEmojiAmount() <= 0) return;
-    SpawnNewEmoji(1, true);
+    if (SinglePlace* cell = NextTutorialPlace(); cell && !cell->IsBusy())
+        SpawnTutorialEmoji(false);
+    else
+        SpawnNewEmoji(1, true);
+}
+
+int SpawnController::TutorialEmojiSpawned() const {
+    return std::clamp(PlayerPrefs::GetInt(_emojiSpawned, 0), 0, kMaxInventory);
+}
+
+SinglePlace* SpawnController::NextTutorialPlace() const {
+    const int next = TutorialEmojiSpawned();
+    return next < static_cast<int>(_tutorialSpawnPlaces.size()) ? _tutorialSpawnPlaces[static_cast<std::size_t>(next)].get()
+                                                                 : nullptr;
+}
+
+void SpawnController::SpawnStartTutorialEmoji() {
+    if (TutorialEmojiSpawned() == 0 && !_tutorialSpawnPlaces.empty()) SpawnTutorialEmoji(true);
+}
+
+// The tutorial's emojis go to their own cells, so the finger knows where to point. A cell
+// the player has filled meanwhile is left alone: its piece would be lost under the new one.
+void SpawnController::SpawnTutorialEmoji(bool isFirstEgg) {
+    SinglePlace* cell = NextTutorialPlace();
+    const SingleDragableObject* prefab = GetEmojiByLevel(1);
+    if (!cell || cell->IsBusy() || !prefab || Dragging()) return;
+    PlayerPrefs::SetInt(_emojiSpawned, TutorialEmojiSpawned() + 1);
+    CreateAt(*prefab, *cell, 1, true);
+    SaveBestEmoji(1);
+    if (!isFirstEgg) PlayerPrefs::SetInt(_emojiInventory, GetCollectedEmojiAmount() - 1);
 }
 
 bool SpawnController::Dragging() const {

@@ -20,6 +20,7 @@ class MergeController;
 
 inline constexpr const char* kEmojiInventory = "emojiInventory";
 inline constexpr const char* kBestEmoji = "bestEmoji";
+inline constexpr const char* kEmojiSpawned = "emojiSpawned";
 
 class SpawnController : public ComponentOf<SpawnController, Behaviour> {
 public:
@@ -34,10 +35,16 @@ public:
     ObjectRef<SingleDragableObject> Cup;
     std::string _emojiInventory = kEmojiInventory;
     std::string _bestEmoji = kBestEmoji;
+    std::string _emojiSpawned = kEmojiSpawned;
+    std::vector<ObjectRef<SinglePlace>> _tutorialSpawnPlaces;
     Event<> onStartEggsSpawn;
 
     void ActivateSpawn();
     void SpawnCollectedEmoji();
+    void SpawnStartTutorialEmoji();
+    void SpawnTutorialEmoji(bool isFirstEgg);
+    // The tutorial cell the next tutorial emoji goes to; none once they are all placed.
+    SinglePlace* NextTutorialPlace() const;
     void SpawnNewEmoji(int ballNum, bool needToMakeSpawnEffect);
     void SpawnNewBestEmoji(int ballNum, bool needToMakeSpawnEffect);
     void SpawnBestEmoji() { SpawnNewBestEmoji(GetBestEmojiNum(), true); }
@@ -73,6 +80,7 @@ private:
     void SpawnSavedEmoji();
     SingleDragableObject* CreateAt(const SingleDragableObject& prefab, SinglePlace& place, int level, bool effect);
     bool Dragging() const;
+    int TutorialEmojiSpawned() const;
     void PlaceOnFreeCell(int ballNum, bool effect, bool paid);
     void PlaceOnFreeCell(const SingleDragableObject* prefab, int level, bool effect);
 

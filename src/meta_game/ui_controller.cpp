@@ -3,48 +3,57 @@
 #include <algorithm>
 #include <string>
 
-#include "ads/video_script.h"
+#include "meta_game/best_emoji_rewarded_button.h"
+#include "meta_game/level_up_controller.h"
 #include "meta_game/meta_game_manager.h"
+#include "meta_game/prize_offer_panel.h"
+#include "meta_game/rewarded_request.h"
 #include "meta_game/spawn_controller.h"
-#include "platform/core/join_text.h"
-#include "platform/core/transform.h"
-#include "platform/store/player_prefs.h"
+#include "meta_game/spin_wheel.h"
+#include "platform/core/log.h"
 #include "platform/tween/dotween.h"
+#include "shop/element.h"
+#include "shop/shop.h"
 
 namespace smile::ZindleMetaGame {
 
 namespace {
-void ShowPanel(GameObject* panel) {
+void Show(GameObject* g, bool shown) {
+    if (g) g->SetActive(shown);
+}
+
+void PopIn(GameObject* panel) {
     if (!panel) return;
     panel->SetActive(true);
     panel->transform()->SetLocalScale({0.6f, 0.6f, 1});
     panel->transform()->DOScale(1, 0.3f).SetEase(Ease::OutBack);
 }
-
-void HidePanel(GameObject* panel) {
-    if (panel) panel->SetActive(false);
-}
-
-// Amounts read as whole numbers where they are, "2.5" where they are not.
-std::string Amount(float amount) {
-    const int whole = static_cast<int>(amount);
-    if (static_cast<float>(whole) == amount) return std::to_string(whole);
-    std::string text = std::to_string(amount);
-    while (!text.empty() && text.back() == '0') text.pop_back();
-    return text;
-}
 }  // namespace
 
+void UIController::Start() {
+    _levelUpController = gameObject()->GetComponent<LevelUpController>();
+    _spawnController = gameObject()->GetComponent<SpawnController>();
+    _bestEmojiRewardedButton = gameObject()->GetComponent<BestEmojiRewardedButton>();
+    if (NoSpinButton) NoSpinButton->onClick.Add(this, "HideWheel", [](UIController& ui) { ui.HideWheel(); });
+    auto take = [](UIController& ui) {
+        if (ui._levelUpController) ui._levelUpController->GetUpgrade();
+    };
+    if (_offer && _offer->_offerAcceptButton) _offer->_offerAcceptButton->onClick.Add(this, "GetUpgrade", take);
+    if (_offerAcceptButtonNewSkin) _offerAcceptButtonNewSkin->onClick.Add(this, "GetUpgrade", take);
+    if (_offer && _offer->_doubleOfferAcceptButton)
+        _offer->_doubleOfferAcceptButton->onClick.Add(this, "GetDoubleUpgradeAd", [](UIController& ui) {
+            if (ui._levelUpController) ui._levelUpController->GetDoubleUpgradeAd();
+        });
+}
+
 void UIController::ActivateUI() {
-    UpdateEmojiAmount(std::max(0, PlayerPrefs::GetInt(kEmojiInventory, 0)));
-    // Meta levels completed; the one shown is the next.
-    ShowLevel(std::clamp(PlayerPrefs::GetInt("level", 0), 0, 9998) + 1);
+    UpdateEmojiAmount(_spawnController ? _spawnController->GetCollectedEmojiAmount() : 0);
 }
 
 void UIController::UpdateEmojiAmount(int num) {
     const bool spawn = num > 0;
-    if (RewardedMoreBallsButton) RewardedMoreBallsButton->SetActive(!spawn);
-    if (countBadge) countBadge->SetActive(spawn);
+    Show(RewardedMoreBallsButton, !spawn);
+    Show(countBadge, spawn);
     if (emojiAmountText && spawn) emojiAmountText->SetText(std::to_string(num));
     Bind(spawn);
 }
@@ -62,8 +71,96 @@ void UIController::Bind(bool spawn) {
     });
 }
 
-void UIController::ShowLevel(int level) {
-    if (levelText) levelText->SetText(std::to_string(level));
+void UIController::Update() {
+    const bool usable = RewardedAvailable() || (_spawnController && _spawnController->GetCollectedEmojiAmount() != 0);
+    if (spawnButton) spawnButton->interactable = usable;
+    Show(MetaBallSpawnPanelNoRewarded, !usable);
+    Show(SpinNoRewarded, _isShownWheel && !_hasRewardedSpin && !RewardedAvailable());
+}
+
+void UIController::LevelUp(int levelNum) {
+    if (LevelUpSliderAnimator) {
+        DOTween::Kill(*LevelUpSliderAnimator, true);
+        LevelUpSliderAnimator->DOPunchScale({0.18f, 0.18f, 0}, 0.6f, 5);
+    }
+    LevelNumber = levelNum;
+    Invoke("SetLevelNumber", 1, [this] { SetLevelNumber(); });
+}
+
+void UIController::SetLevelNumber(int num) {
+    if (LevelText) LevelText->SetText(std::to_string(num));
+    if (GoalLevelText) GoalLevelText->SetText(std::to_string(num + 1));
+}
+
+void UIController::SetLevelSliderAmount(float amount) {
+    if (LevelUpSlider) LevelUpSlider->SetFillAmount(amount);
+}
+
+void UIController::ResetWheel() {
+    if (WheelPart) WheelPart->SetLocalEulerAngles({0, 0, 0});
+    Show(SpinButtonText, _hasRewardedSpin);
+    Show(SpinButtonForRvText, !_hasRewardedSpin);
+    _isShownWheel = true;
+    Show(LuckWheelAnimator, true);
+    if (WheelPanelHeader) WheelPanelHeader->SetText(_hasRewardedSpin ? "LEVEL UP!" : "SECOND CHANCE!");
+}
+
+void UIController::ShowWheel() {
+    _hasRewardedSpin = true;
+    ResetWheel();
+    if (_bestEmojiRewardedButton) _bestEmojiRewardedButton->HideRewardedButton();
+    Log::Info("fortune wheel shown");
+}
+
+// After a prize: the free spin's prize leads to the second chance, the second one's back to the board.
+void UIController::RequestRewardedSpin() {
+    if (!_hasRewardedSpin) {
+        _isShownWheel = false;
+        return;
+    }
+    _hasRewardedSpin = false;
+    ResetWheel();
+}
+
+// A spin still turning, or its prize still to come, keeps the wheel up.
+void UIController::HideWheel() {
+    if (spinWheel && spinWheel->IsBusy()) return;
+    _isShownWheel = false;
+    Show(LuckWheelAnimator, false);
+}
+
+void UIController::ShowOffer(OfferType type, float rewardAmount) {
+    if (type == OfferType::Skin) {
+        _element = shop ? shop->RandomElementToWheel() : nullptr;
+        if (_element) {
+            if (_offerImageNewSkin) _offerImageNewSkin->sprite = _element->icon;
+            Show(_offerAnimatorNewSkin, true);
+            return;
+        }
+    } else if (_offer && _offer->Show(type, rewardAmount)) {
+        return;
+    }
+    // Nothing can be offered: the wheel closes rather than leave the board waiting on it.
+    Log::Warn("fortune wheel prize cannot be offered; wheel closed");
+    _isShownWheel = false;
+}
+
+bool UIController::IsPrizeOffered() const {
+    return (_offer && _offer->IsShown()) || (_offerAnimatorNewSkin && _offerAnimatorNewSkin->activeSelf());
+}
+
+void UIController::HideOfferPanel() {
+    if (_offer) _offer->Hide();
+}
+
+void UIController::HideOfferPanelNewSkin() { Show(_offerAnimatorNewSkin, false); }
+
+bool UIController::ShowChestOffer(OfferType type, float rewardAmount) {
+    return _chestOffer && _chestOffer->Show(type, rewardAmount);
+}
+
+void UIController::HideChestOfferPanel() {
+    if (_chestOffer) _chestOffer->Hide();
 }
 
 void UIController::ShowOfflineMetaIncome(int moneyAmount, std::function<void()> call) {
@@ -75,38 +172,11 @@ void UIController::ShowOfflineMetaIncome(int moneyAmount, std::function<void()> 
             ui.HideMetaIncomeUI();
         });
     }
-    ShowPanel(OfflineMetaIncomeAnimator.get());
+    PopIn(OfflineMetaIncomeAnimator.get());
 }
 
-void UIController::HideMetaIncomeUI() { HidePanel(OfflineMetaIncomeAnimator.get()); }
+void UIController::HideMetaIncomeUI() { Show(OfflineMetaIncomeAnimator.get(), false); }
 
-std::string UIController::ChestOfferText(OfferType type, float rewardAmount) {
-    switch (type) {
-        case OfferType::Emoji: return JoinText(std::to_string(static_cast<int>(rewardAmount)), " Emoji");
-        case OfferType::Stars: return JoinText("Add ", Amount(rewardAmount), " stars");
-        case OfferType::IQ: return JoinText("Add ", Amount(rewardAmount), " IQ");
-        case OfferType::Skin: break;
-    }
-    return "";
-}
-
-void UIController::ShowChestOffer(OfferType type, float rewardAmount) {
-    if (_chestOfferText) _chestOfferText->SetText(ChestOfferText(type, rewardAmount));
-    if (_chestOfferImage) {
-        switch (type) {
-            case OfferType::Emoji: _chestOfferImage->sprite = _ballsOfferSprite; break;
-            case OfferType::Stars: _chestOfferImage->sprite = _accuaracyOfferSprite; break;
-            case OfferType::IQ: _chestOfferImage->sprite = _slowMoOfferSprite; break;
-            case OfferType::Skin: break;
-        }
-    }
-    const VideoScript* ad = VideoScript::_instance.get();
-    const bool video = ad && ad->isRevardedAvailable;
-    if (ChestPrizeNoRewarded) ChestPrizeNoRewarded->SetActive(!video);
-    if (_chestDoubleOfferAcceptButton) _chestDoubleOfferAcceptButton->interactable = video;
-    ShowPanel(ChestPrizeAnimator.get());
-}
-
-void UIController::HideChestOfferPanel() { HidePanel(ChestPrizeAnimator.get()); }
+void UIController::ShowHint(int part, bool shown) { Show(_tutorialHints[static_cast<std::size_t>(part)], shown); }
 
 }  // namespace smile::ZindleMetaGame

@@ -28,7 +28,7 @@ protected:
     static constexpr int kCells = 24;
 
     std::unique_ptr<SmileProcess> LaunchUnlocked(int inventory) {
-        SaveFile::SetInts(dir_ / "d" / "save.db", {{"MetaActivate", 1}, {"emojiInventory", inventory}});
+        SaveFile::SetInts(dir_ / "d" / "save.db", {{"MetaActivate", 1}, {"emojiInventory", inventory}, {"isTutorialCompleted", 1}});
         return Launch("nofill", {"--branch", "meta=1"});
     }
     static std::string Cell(int i) { return "MetaGame/cells/place" + std::to_string(i); }
@@ -64,7 +64,7 @@ protected:
     }
     // Unlocked, nothing waiting, with these saved cells: cell → {level, kind}.
     std::unique_ptr<SmileProcess> LaunchWithBoard(const std::map<int, std::pair<int, int>>& cells) {
-        std::map<std::string, long long> ints{{"MetaActivate", 1}, {"emojiInventory", 0}};
+        std::map<std::string, long long> ints{{"MetaActivate", 1}, {"emojiInventory", 0}, {"isTutorialCompleted", 1}};
         for (const auto& [cell, piece] : cells) {
             ints[Key("placeSaveplace", cell)] = piece.first;
             ints[Key("placeSaveTypeplace", cell)] = piece.second;
@@ -167,9 +167,10 @@ TEST_F(MetaBoardTest, KilledWhileTheBotPlaysTheBoardTheSavedBoardIsWhatOpens) {
         auto p = Launch("nofill", {"--branch", "meta=1"});
         const std::vector<int> board = Board(*p);
         int busy = 0;
-        for (int level : board) {
-            EXPECT_LE(level, 11) << "a level beyond the catalogue";
-            busy += level > 0;
+        for (int i = 0; i < kCells; ++i) {
+            EXPECT_LE(board[i], 11) << "a level beyond the catalogue";
+            // A cup is known by its kind alone (the tutorial's first merge places one).
+            busy += board[i] > 0 || Pref(*p, Key("placeSaveTypeplace", i)) == 1;
         }
         Open(*p);
         EXPECT_EQ(Pieces(*p), busy) << "a piece lost or doubled on the way from the save to the board";

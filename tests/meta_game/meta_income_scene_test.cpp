@@ -7,6 +7,7 @@
 #include "meta_game/level_up_controller.h"
 #include "meta_game/meta_game_manager.h"
 #include "meta_game/particles_manager.h"
+#include "meta_game/prize_offer_panel.h"
 #include "meta_game/saved_local_time.h"
 #include "meta_game/single_chest.h"
 #include "meta_game/single_cup.h"
@@ -100,14 +101,14 @@ TEST_F(MetaIncomeSceneTest, FiveChestsMergeIntoATopChestWhoseRewardIsPaidOnce) {
     Frame();
     Press(3);  // pressed again while it opens
     EXPECT_EQ(Saved(3), 0) << "the cell is empty in the save from the press";
-    ASSERT_TRUE(Ui()->ChestPrizeAnimator->activeSelf());
-    EXPECT_EQ(Ui()->_chestOfferText->text, "Add 30 stars");
+    ASSERT_TRUE(Ui()->_chestOffer->IsShown());
+    EXPECT_EQ(Ui()->_chestOffer->_offerText->text, "Add 30 stars");
     Shot("meta_chest_reward");
-    Tap(Ui()->_chestOfferAcceptButton->gameObject());
+    Tap(Ui()->_chestOffer->_offerAcceptButton->gameObject());
     EXPECT_EQ(Stars(), before + 30);
     mm->_activatorMeta->levelUpController->GetDoubleChestUpgrade();  // a late video pays nothing more
     EXPECT_EQ(Stars(), before + 30);
-    EXPECT_FALSE(Ui()->ChestPrizeAnimator->activeSelf());
+    EXPECT_FALSE(Ui()->_chestOffer->IsShown());
     Run(0.5f);
     EXPECT_FALSE(Cell(3)->IsBusy());
 }

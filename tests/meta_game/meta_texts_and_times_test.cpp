@@ -1,8 +1,9 @@
-// The board's small formats: the yield label, the cup's timer, the chest offer's text, the
+// The board's small formats: the yield label, the cup's timer, the prize offer's text, the
 // saved local time and what it refuses, and the stand-alone entry widget's count.
 #include <gtest/gtest.h>
 
 #include "meta_game/meta_game_controller.h"
+#include "meta_game/prize_offer_panel.h"
 #include "meta_game/saved_local_time.h"
 #include "meta_game/single_cup.h"
 #include "meta_game/single_dragable_object.h"
@@ -14,16 +15,16 @@
 using namespace engine;
 using namespace smile::ZindleMetaGame;
 
-TEST(MetaTexts, YieldLabelTimerAndChestOffer) {
+TEST(MetaTexts, YieldLabelTimerAndPrizeOffer) {
     const std::pair<int, const char*> prices[] = {{5, "+5"},        {999, "+999"}, {1000, "+1K"},      {1250, "+1.2K"},
                                                   {1500, "+1.5K"},  {2000, "+2K"}, {1000000, "+1M"}, {2350000, "+2.4M"}};
     for (const auto& [money, text] : prices) EXPECT_EQ(SingleDragableObject::PriceText(money), text) << money;
     EXPECT_EQ(SingleCup::FormatRemaining(150.7f), "02:30");
     EXPECT_EQ(SingleCup::FormatRemaining(6000), "100:00") << "minutes above 99 show all their digits";
     EXPECT_EQ(SingleCup::FormatRemaining(-3), "00:00");
-    EXPECT_EQ(UIController::ChestOfferText(OfferType::Emoji, 6.7f), "6 Emoji");
-    EXPECT_EQ(UIController::ChestOfferText(OfferType::Stars, 30), "Add 30 stars");
-    EXPECT_EQ(UIController::ChestOfferText(OfferType::IQ, 2.5f), "Add 2.5 IQ");
+    EXPECT_EQ(PrizeOfferPanel::OfferText(OfferType::Emoji, 6.7f), "6 Emoji");
+    EXPECT_EQ(PrizeOfferPanel::OfferText(OfferType::Stars, 30), "Add 30 stars");
+    EXPECT_EQ(PrizeOfferPanel::OfferText(OfferType::IQ, 2.5f), "Add 2.5 IQ");
 }
 
 TEST(SavedLocalTimeFormat, RoundTripsAndRefusesWhatIsNotAMoment) {

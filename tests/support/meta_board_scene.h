@@ -16,6 +16,7 @@ class MetaBoardScene : public ShippedScene {
 protected:
     void Start(int meta) {
         engine::Branches::Set("meta", meta);
+        engine::PlayerPrefs::SetInt("isTutorialCompleted", 1);  // a board seen before: no tutorial emojis
         BuildScene();
         publisher->Fire(publisher->onReadyEvent);
         Run(0.5f);

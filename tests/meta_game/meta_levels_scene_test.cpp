@@ -1,0 +1,100 @@
+// Meta levels and the fortune wheel in the shipped scene: the experience table and the shares
+// a merge pays, the bar's level-up with the excess carried over, and the wheel's prize being
+// the sector that stopped under the pointer.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "meta_game/activator_meta.h"
+#include "meta_game/level_up_controller.h"
+#include "meta_game/single_price_zone.h"
+#include "meta_game/spin_wheel.h"
+#include "meta_game/ui_controller.h"
+#include "platform/core/branches.h"
+#include "platform/core/game_object.h"
+#include "platform/store/player_prefs.h"
+#include "platform/time/random.h"
+#include "support/shipped_scene.h"
+
+using namespace engine;
+using namespace smile::ZindleMetaGame;
+
+namespace {
+
+class MetaLevelsSceneTest : public ShippedScene {
+protected:
+    void Open() {
+        Branches::Set("meta", 1);
+        PlayerPrefs::SetInt("isTutorialCompleted", 1);
+        BuildScene();
+        publisher->Fire(publisher->onReadyEvent);
+        Run(0.5f);
+        mm->_activatorMeta->ActivateMeta();
+        Run(0.5f);
+        levelUp = mm->_activatorMeta->levelUpController.get();
+        ui = mm->_activatorMeta->uiController.get();
+    }
+    LevelUpController* levelUp = nullptr;
+    UIController* ui = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MetaLevelsSceneTest, RequirementsAndTheSharesAMergePays) {
+    Open();
+    levelUp->_levelUps = {{100}, {200}, {300}};
+    EXPECT_EQ(levelUp->Requirement(1), 200);
+    EXPECT_EQ(levelUp->Requirement(5), 900) << "past the table the last row grows";
+
+    const float r = levelUp->CurrentRequirement();
+    const struct {
+        int eggNum, bestEggNum;
+        bool first;
+        float share;
+    } merges[] = {{2, 2, true, 0.7f}, {2, 5, true, 0.35f}, {5, 5, false, 0.15f}, {3, 5, false, 0.08f},
+                  {12, 11, false, 0.005f}, {1, 10, false, 0.005f}};
+    for (const auto& m : merges) {
+        PlayerPrefs::SetFloat(kExpAmount, 0);
+        levelUp->AddEXP(m.eggNum, m.bestEggNum, m.first);
+        EXPECT_NEAR(PlayerPrefs::GetFloat(kExpAmount, 0), m.share * r, 1e-3f) << m.eggNum << " of " << m.bestEggNum;
+    }
+}
+
+TEST_F(MetaLevelsSceneTest, TheBarPassingItsEndGainsOneLevelAndCarriesTheRest) {
+    Open();
+    const float r = levelUp->CurrentRequirement();
+    PlayerPrefs::SetFloat(kExpAmount, r * 0.8f);
+    levelUp->AddEXP(2, 2, true);  // 0.7 more: 1.5 in all
+    Run(1);
+    EXPECT_EQ(PlayerPrefs::GetInt("level", 0), 0) << "not before the bar reaches its end";
+    Run(1.5f);
+    EXPECT_EQ(PlayerPrefs::GetInt("level", 0), 1);
+    EXPECT_NEAR(PlayerPrefs::GetFloat(kExpAmount, 0), r * 0.5f, 1e-3f) << "one level, the rest carried over";
+    Run(1);
+    EXPECT_TRUE(ui->IsShownWheel());
+    EXPECT_TRUE(ui->SpinRewarded()) << "the first spin is free";
+}
+
+TEST_F(MetaLevelsSceneTest, ThePrizeIsTheSectorThatStoppedUnderThePointer) {
+    Open();
+    SpinWheel* wheel = ui->spinWheel.get();
+    for (int spin = 0; spin < 12; ++spin) {
+        SCOPED_TRACE(spin);
+        Random::InitState(1000 + spin);
+        ui->ShowWheel();
+        Run(0.1f);
+        wheel->Spin();
+        Run(5);
+        ASSERT_FALSE(wheel->IsBusy());
+        ASSERT_TRUE(wheel->SinglePriceZone);
+        // The sector under the top, where the pointer hangs: within half a sector of its middle,
+        // or a hair more where the pointer's tip still touches the next one.
+        const float turned = ui->WheelPart->localEulerAngles().z;
+        const std::string& won = wheel->SinglePriceZone->gameObject()->name;
+        const int i = std::stoi(won.substr(6));
+        EXPECT_LE(std::abs(std::remainder(turned - 45.f * static_cast<float>(i), 360.f)), 22.5f + 0.5f) << won << " " << turned;
+        ui->HideOfferPanel();
+        ui->HideOfferPanelNewSkin();
+        ui->HideWheel();
+    }
+}

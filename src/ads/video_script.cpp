@@ -163,6 +163,7 @@ void VideoScript::ReadRemoteValuesAfterStart() {
     noTouchInterval = 9;
     noTouchIndicator = 5;
     shopTest = Branches::Get("shopTest", 0);
+    if (shopTest == 2) AlbomScript::SetCheapStartCosts();
     if (shopTest > 0 && Flow().shop) Flow().shop->SetActive(true);
     Remote(kStickerCollectionRetest, 0);  // asked for; nothing uses it
 }

@@ -20,6 +20,7 @@
 #include "app/set_level_player.h"
 #include "app/sort_level_player.h"
 #include "content/content_loader.h"
+#include "game_flow/albom_script.h"
 #include "game_flow/arrow_script.h"
 #include "game_flow/main_manager.h"
 #include "game_flow/map_script.h"
@@ -39,6 +40,7 @@
 #include "levels_other/special_level.h"
 #include "meta_game/activator_meta.h"
 #include "meta_game/main_game_meta_controller.h"
+#include "platform/core/join_text.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
@@ -305,7 +307,7 @@ void AutoplayBot::Plan() {
     MainManager* mm = MainManager::_instance;
     if (!mm) return Wait(30);
     // An open shop covers every panel under it: it is closed first.
-    if (PlanAd() || PlanShop(*mm) || PlanRevive() || PlanRating(*mm) || PlanOffer(mm->specialLevelPanelOld) || PlanOffer(mm->specialLevelPanel) || PlanDifficulty(*mm) ||
+    if (PlanAd() || PlanShop(*mm) || PlanAlbum(*mm) || PlanRevive() || PlanRating(*mm) || PlanOffer(mm->specialLevelPanelOld) || PlanOffer(mm->specialLevelPanel) || PlanDifficulty(*mm) ||
         PlanMap(*mm) || PlanArrow() || PlanWinScreen(*mm) || PlanWinPanel(*mm) || PlanFailPanel(*mm) || PlanMeta(*mm) || PlanGrab(*mm) || PlanLevel(*mm))
         return;
     Arrive(nullptr);
@@ -654,9 +656,10 @@ bool AutoplayBot::PlanMeta(MainManager& mm) {
 
 // Every few wins, between two moves of a level, a look into the shop.
 bool AutoplayBot::PlanShop(MainManager& mm) {
-    GameObject* dimmer = mm.shop;
-    Shop* shop = dimmer ? dimmer->transform()->parent()->gameObject()->GetComponent<Shop>() : nullptr;
+    GameObject* root = mm.canvas ? mm.canvas->gameObject()->FindChild("shopRoot") : nullptr;
+    Shop* shop = root ? root->GetComponent<Shop>() : nullptr;
     if (!shop) return false;
+    GameObject* dimmer = shop->background->gameObject();
     if (!Shown(dimmer)) {
         GameObject* button = mm.canvas ? mm.canvas->gameObject()->FindChild("shopButton") : nullptr;
         if (!shopVisitor_.WantsVisit(tally_.won) || !Shown(mm.curLevelObj) || Shown(mm.darkPanel) || WinScreenUp(mm) ||
@@ -670,6 +673,30 @@ bool AutoplayBot::PlanShop(MainManager& mm) {
     TapButton(shopVisitor_.Next(*shop, rng_));
     if (shopVisitor_.Leaving()) shopVisitor_.Left(tally_.won);
     Wait(45);  // a video asked for, or the shop fading out
+    return true;
+}
+
+// Whenever its icon shows over a level, the album: every sticker the stars pay for.
+bool AutoplayBot::PlanAlbum(const MainManager& mm) {
+    AlbomScript* albom = AlbumPlayer::Open();
+    if (!albom) {
+        GameObject* icon = Shown(mm.curLevelObj) ? AlbumPlayer::Icon(mm) : nullptr;
+        if (!icon) return false;
+        TapButton(icon);
+        return true;
+    }
+    Arrive(albom->gameObject());
+    if (AlbumPlayer::Opening(*albom)) {
+        if (albumPlayer_.TapsSleeper(*albom))
+            Tap(*ScreenPoint::Of(*albom->stickerSleep));
+        Wait(10);  // the sticker grows, flies and lands
+        return true;
+    }
+    GameObject* next = albumPlayer_.NextTap(*albom, rng_);
+    if (next == albom->openButton.get())
+        Log::Info(JoinText("autoplay: album opens sticker ", std::to_string(AlbomScript::currentSkin + 1), " for ",
+                           std::to_string(AlbomScript::costs[static_cast<std::size_t>(AlbomScript::currentSkin)]), " stars"));
+    TapButton(next);
     return true;
 }
 

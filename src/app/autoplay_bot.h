@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/album_player.h"
 #include "app/i_level_player.h"
 #include "app/meta_board_player.h"
 #include "app/shop_visitor.h"
@@ -96,6 +97,7 @@ private:
     bool PlanFailPanel(MainManager& mm);
     bool PlanMeta(MainManager& mm);
     bool PlanShop(MainManager& mm);
+    bool PlanAlbum(const MainManager& mm);
     bool PlanRevive();
     bool PlanGrab(const MainManager& mm);
     bool PlanLevel(MainManager& mm);
@@ -151,6 +153,7 @@ private:
 
     MetaBoardPlayer metaPlayer_;
     ShopVisitor shopVisitor_;
+    AlbumPlayer albumPlayer_;
     std::string signature_;
     float progressAt_ = 0;
     int framesSinceSignature_ = 0;

@@ -14,7 +14,7 @@ constexpr std::array kBranches{
     BranchInfo{"metaPack", 1, 1, 3, "emoji catalogue of the merge board: 1 egg to unicorn, 2 seed to castle, 3 sparkle to UFO"},
     BranchInfo{"lives", 0, 0, kAny, "lives (ABReviveTest): 0 Control (off); 1, 2, 3 on with 3, 5, 15 minutes per heart; any other value on with 3"},
     BranchInfo{"mapTest", 2, 0, kAny, "level map every fifth level: 0 off; above 2 the map may open the star arrow"},
-    BranchInfo{"shopTest", 0, 0, 0, "sticker album: 0 hidden; above 0 shown; 2 first costs 300, 310, 320"},
+    BranchInfo{"shopTest", 0, 0, kAny, "sticker album: 0 hidden; above 0 its icon on the main screen; 2 first costs 300, 310, 320"},
     BranchInfo{"googleTest", 1, 0, 1, "win flow: 1 may offer an interstitial for extra IQ"},
     BranchInfo{"fonColorsTest", 1, 0, 1, "background colour by level number: 0 off, 1 on"},
     BranchInfo{"interstitialsWay", 0, 0, 1, "where interstitials go: 0 between levels, 1 also at the win and fail steps"},

@@ -4,6 +4,7 @@
 #include "ads/bonus_ab_test.h"
 #include "ads/video_script.h"
 #include "content/ad_prefabs.h"
+#include "content/album_prefab.h"
 #include "content/arrow_prefab.h"
 #include "content/bonus_field_prefab.h"
 #include "content/constructor_field_prefab.h"
@@ -29,6 +30,7 @@
 #include "content/tutor_prefabs.h"
 #include "content/scene.h"
 #include "content/ui_kit.h"
+#include "game_flow/albom_script.h"
 #include "game_flow/back_key.h"
 #include "game_flow/camera_size.h"
 #include "game_flow/fon_colors_script.h"
@@ -132,20 +134,14 @@ void BuildLevels(MainManager& mm, const SceneOptions& options) {
     LineRenderer::DefineMaterial(mm.TutorLineMaterial, {Color(palette::blue.r, palette::blue.g, palette::blue.b, 0.45f), LinePattern::Dashed});
 }
 
-// Panels that only later features open; the flow holds them and keeps them hidden.
-GameObject* Placeholder(GameObject* canvas, const char* name) {
-    GameObject* g = ui::FullScreen(name, canvas);
-    g->SetActive(false);
-    return g;
-}
-
 // The back key closes the panels above the level, or asks before the game quits.
 void BuildBackKey(GameObject* canvas, MainManager& mm, SettingScript* settings) {
     auto* back = canvas->AddComponent<BackKey>();
     back->settings = settings;
     back->rating = mm.ratingPanel->GetComponent<TapStar>();
     back->thanks = canvas->FindChild("thanksYou")->GetComponent<ThankYou>();
-    back->shop = mm.shop;
+    back->skinShop = canvas->Find("shopRoot/shop");
+    back->albom = canvas->FindChild("albom")->GetComponent<AlbomScript>();
     back->quitPanel = BuildQuitPanel(canvas, *back);  // last: over everything
 }
 
@@ -175,7 +171,7 @@ void BuildCanvas(MainManager& mm) {
     BuildGrabMinigame(g, mm);
     BuildSlTimerPanel(g, mm);
     BuildDifficultyPanel(g, mm);
-    mm.doubleblackPanel = Placeholder(g, "doubleblackPanel");
+    BuildAlbum(g, mm);
     BuildArrowPanel(g, mm);
     BuildShop(g, mm);
     mm.canvasFinger = BuildCanvasFinger(g)->gameObject();

@@ -200,7 +200,6 @@ Shop* BuildShop(GameObject* canvas, MainManager& mm) {
     Button* close = ui::BigButton("closeButton", dim, "BACK", palette::orange, {300, 110}, {-530, 561}, "◀️");
     close->onClick.Add({shop, "ActivatorShop"}, [shop] { shop->ActivatorShop(false); });
     shop->buttonClose = close;
-    mm.shop = dim;
 
     Button* open = ui::RoundIconButton("shopButton", canvas, "🛍️", 130, {115 - ui::kColumnHalfWidth, -290}, {0.5f, 1});
     open->onClick.Add({shop, "ActivatorShop"}, [shop] { shop->ActivatorShop(true); });

@@ -8,7 +8,7 @@ namespace smile {
 class MainManager;
 class Shop;
 
-// Builds the panel on `canvas` (mm.shop is its dimmer) and the shop button; returns the shop.
+// Builds the panel on `canvas` ("shopRoot/shop" is its dimmer) and the shop button; returns the shop.
 Shop* BuildShop(engine::GameObject* canvas, MainManager& mm);
 
 }  // namespace smile

@@ -1,5 +1,6 @@
 #include "game_flow/back_key.h"
 
+#include "game_flow/albom_script.h"
 #include "game_flow/main_manager.h"
 #include "game_flow/setting_script.h"
 #include "game_flow/tap_star.h"
@@ -39,8 +40,12 @@ bool BackKey::ClosePanel() {
         r->Close();  // leads on to the next level, as its close button does
         return true;
     }
-    if (Open(shop.get())) {
-        shop->SetActive(false);
+    if (AlbomScript* a = albom.get(); a && Open(a->gameObject())) {
+        a->CloseAlbom();
+        return true;
+    }
+    if (Open(skinShop.get())) {
+        skinShop->SetActive(false);
         return true;
     }
     return false;

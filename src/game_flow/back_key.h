@@ -7,6 +7,7 @@
 namespace smile {
 using namespace engine;
 
+class AlbomScript;
 class SettingScript;
 class TapStar;
 class ThankYou;
@@ -19,7 +20,8 @@ public:
     ObjectRef<SettingScript> settings;
     ObjectRef<ThankYou> thanks;
     ObjectRef<TapStar> rating;
-    ObjectRef<GameObject> shop;
+    ObjectRef<GameObject> skinShop;
+    ObjectRef<AlbomScript> albom;
 
     void Update() override;
 

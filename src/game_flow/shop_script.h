@@ -1,7 +1,9 @@
 #pragma once
-// The sticker album's icon on the main screen. So far only what the game flow touches; the
-// icon, its pulse and the tutorial pop-up come with the album.
+// The sticker album's entry on the main screen: its icon (child 0) shows and pulses while the
+// next sticker is affordable; the first time, the tutorial pop-up comes first and the icon
+// shows as it goes.
 #include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
 #include "platform/core/object_ref.h"
 
 namespace smile {
@@ -16,12 +18,23 @@ public:
     static bool needTutor;
     static bool popUpClosed;
 
+    ObjectRef<GameObject> albom;
+    ObjectRef<GameObject> stickerPopUpPanel;
+    bool jumping = false;    // the icon pulses
+    bool isTutorOn = false;  // the pop-up has been shown since the game started
+
     void Awake() override {
         if (!_instance) _instance = this;
     }
-    // Shows the icon when the next sticker is affordable; only asked for while the album
-    // branch is open, which no branch value of the game does yet.
-    void TurnOn() {}
+    void TurnOn();
+    void TurnOnExp();
+    void TurnOff();
+    void EnableTutor();
+    void DisableTutor();
+
+private:
+    GameObject* Icon() const { return gameObject()->GetChild(0); }
+    void Pulse();
 };
 
 }  // namespace smile

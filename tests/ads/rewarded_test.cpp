@@ -9,6 +9,7 @@
 
 #include "ads/ad_controller.h"
 #include "ads/ad_ready_checker.h"
+#include "content/album_prefab.h"
 #include "game_flow/albom_script.h"
 #include "game_flow/status_titles.h"
 #include "support/ad_front_scene.h"
@@ -207,9 +208,11 @@ TEST_F(RewardedTest, SpecialLevelIsPlayedEvenWhenItsVideoFailsToShow) {
 }
 
 TEST_F(RewardedTest, AlbumVideoPaysAHundredStars) {
-    GameObject::Create("AlbomScript")->AddComponent<AlbomScript>();
-    ad->revardType = 5;
-    ad->ShowRewarded();
+    AlbomScript* albom = BuildAlbum(engine::GameObject::Create("Canvas"), *mm);
+    albom->gameObject()->SetActive(true);
+    albom->GetStars();
+    EXPECT_EQ(ad->revardType, 5);
+    EXPECT_EQ(mediation->rewardedShows.back(), "RV_STARS");
     Fire(mediation->onRewardedVideoAdRewardedEvent, Placement("RV_STARS"), Info());
     EXPECT_EQ(Stars(), 100);
 }

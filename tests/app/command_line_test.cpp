@@ -60,7 +60,6 @@ TEST(CommandLineTest, RejectsBadInputNamingTheProblem) {
         {{"--branch", "meta=on"}, "integer"},
         {{"--branch", "meta=6"}, "meta=6 opens a feature this build does not have yet (it plays 0 to 5)"},
         {{"--branch", "metaPack=4"}, "(it plays 1 to 3)"},
-        {{"--branch", "shopTest=1"}, "does not have yet"},
         {{"--control", "--screenshot", "a.png"}, "do not mix"},
         {{"--headless", "--autoplay", "0"}, "--autoplay wants a number of levels above 0"},
         {{"--headless", "--autoplay", "ten"}, "--autoplay wants"},

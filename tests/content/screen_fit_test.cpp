@@ -273,7 +273,7 @@ protected:
         return {
             {"level", {mm->levelLabel.get(), mm->progressBar.get(), canvas->FindChild("starPanel"),
                        canvas->FindChild("settingsButton"), canvas->FindChild("grabButton"), canvas->FindChild("shopButton"), mm->hintButton.get(),
-                       mm->skipButton.get(), canvas->FindChild("heartsSmallPanel")}},
+                       mm->skipButton.get(), canvas->FindChild("heartsSmallPanel"), mm->shop.get()}},
             {"revive", {Revive("backGround"), Revive("failPanel")}},
             {"hearts", {Revive("backGround"), Revive("heartsPanel")}},
             {"win offer", {mm->status.get(), mm->greenWin.get(), mm->adNextButton.get(), mm->noThanksAd.get()}, true},
@@ -291,6 +291,7 @@ protected:
             {"quit", {canvas->FindChild("quitPanel")}},
             {"grab start", {canvas->FindChild("grabSettings")}},
             {"grab result", {canvas->FindChild("grabCloseSettings")}},
+            {"album", {mm->doubleblackPanel.get(), canvas->FindChild("albom")}},
         };
     }
     GameObject* Revive(const std::string& path) const { return mm->canvas->gameObject()->Find("revivePanel/" + path); }
@@ -328,6 +329,7 @@ protected:
         for (smile::SpecialLevel* offer : {mm->specialLevelPanel.get(), mm->specialLevelPanelOld.get()})
             offer->SwitchButton(true);
         for (GameObject* g : p.parts) g->SetActive(shown);
+        mm->shop->GetChild(0)->SetActive(true);  // the album's icon, as an affordable sticker shows it
         // The lives panels as a player with too few stars and two hearts sees them; their
         // holder hides itself while lives are off.
         mm->canvas->gameObject()->FindChild("revivePanel")->SetActive(true);

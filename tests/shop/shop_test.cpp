@@ -19,7 +19,7 @@ protected:
         BuildScene();
         publisher->Fire(publisher->onReadyEvent);
         Run(0.5f);
-        shop = mm->shop->transform()->parent()->gameObject()->GetComponent<Shop>();
+        shop = mm->canvas->gameObject()->FindChild("shopRoot")->GetComponent<Shop>();
         ASSERT_NE(shop, nullptr);
     }
     Element* Item(Element::OfferType type, int number) const {
@@ -54,7 +54,7 @@ TEST_F(ShopTest, NewPlayerGetsTheFreeDefaultOfEachTypeSaved) {
     EXPECT_EQ(mm->LineMaterial, "line");
     EXPECT_EQ(mm->pencil->sprite.emoji, "✏️");
     EXPECT_TRUE(BackgroundShown(0));
-    EXPECT_FALSE(mm->shop->activeSelf()) << "the shop starts closed";
+    EXPECT_FALSE(shop->background->gameObject()->activeSelf()) << "the shop starts closed";
 }
 
 struct SavedLine {
@@ -131,7 +131,7 @@ TEST_F(ShopTest, ShotsOfEachTabAndALevelDrawnWithBoughtSkins) {
     Launch();
     Tap(mm->canvas->gameObject()->FindChild("shopButton"));
     Run(0.6f);
-    ASSERT_TRUE(mm->shop->activeSelf());
+    ASSERT_TRUE(shop->background->gameObject()->activeSelf());
     const char* pages[] = {"shop_pencils", "shop_lines", "shop_backgrounds"};
     for (int tab = 0; tab < 3; ++tab) {
         Tap(shop->Panel->gameObject()->FindChild("tab" + std::to_string(tab)));
@@ -147,7 +147,7 @@ TEST_F(ShopTest, ShotsOfEachTabAndALevelDrawnWithBoughtSkins) {
     EXPECT_EQ(StarCount::_instance()->stars(), 10);
     Tap(shop->buttonClose->gameObject());
     Run(0.6f);
-    EXPECT_FALSE(mm->shop->activeSelf());
+    EXPECT_FALSE(shop->background->gameObject()->activeSelf());
 
     // Half a line, the pencil on its end.
     const engine::Vector2 from = ScreenOf(SlotOf('f', 0)), to = ScreenOf(SlotOf('s', 0));

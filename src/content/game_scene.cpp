@@ -183,6 +183,10 @@ void BuildCanvas(MainManager& mm) {
     GameObject* settings = BuildSettingsButton(g, panel);
     settings->transform()->SetSiblingIndex(mm.darkPanel->transform()->GetSiblingIndex());
     BuildMetaGame(mm, g);
+    // The album covers every button of the HUD, the merge board's too; the notices cover it.
+    for (GameObject* part : {mm.doubleblackPanel.get(), g->FindChild("albom")})
+        part->transform()->SetSiblingIndex(mm.noTouchPlash->transform()->GetSiblingIndex() - 1);
+    g->FindChild("metaButton")->transform()->SetSiblingIndex(mm.doubleblackPanel->transform()->GetSiblingIndex());
     BuildBackKey(g, mm, panel);
 }
 

@@ -11,6 +11,7 @@
 #include "game_flow/shop_script.h"
 #include "game_flow/star_count.h"
 #include "platform/core/branches.h"
+#include "platform/input/event_system.h"
 #include "platform/render/ui/button.h"
 #include "support/log_capture.h"
 #include "support/shipped_scene.h"
@@ -85,6 +86,22 @@ TEST_F(AlbomTest, NewPlayerSeesThePopUpFlyToTheIconThenTheIconPulses) {
     Tap(albom->gameObject()->FindChild("closeButton"));
     EXPECT_FALSE(albom->gameObject()->activeSelf());
     EXPECT_FALSE(mm->doubleblackPanel->activeSelf());
+}
+
+TEST_F(AlbomTest, OpenAlbumTakesTheTouchesOfEveryButtonAroundIt) {
+    Launch();
+    GameObject* canvas = mm->canvas->gameObject();
+    GameObject* meta = canvas->FindChild("metaButton");
+    meta->transform()->SetLocalPosition(canvas->FindChild("pointButtonMeta")->transform()->localPosition());
+    albom->gameObject()->SetActive(true);
+    for (const char* name : {"settingsButton", "shopButton", "grabButton", "metaButton", "starPanel"}) {
+        GameObject* g = canvas->FindChild(name);
+        g->SetActive(true);
+        const auto hits = engine::EventSystem::current()->RaycastAll(ScreenOf(g));
+        ASSERT_FALSE(hits.empty()) << name;
+        EXPECT_TRUE(hits.front() == mm->doubleblackPanel.get() || hits.front()->path().starts_with("Canvas/albom"))
+            << name << " takes a touch through the album: " << hits.front()->path();
+    }
 }
 
 struct IconCase {

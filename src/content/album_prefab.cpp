@@ -12,6 +12,7 @@
 #include "game_flow/open_pop_up_jmp.h"
 #include "game_flow/shop_pop_up_script.h"
 #include "game_flow/shop_script.h"
+#include "platform/core/join_text.h"
 #include "platform/render/ui/canvas_group.h"
 #include "platform/render/ui/shadow.h"
 
@@ -52,7 +53,7 @@ constexpr Vector2 kTop{0.5f, 1};
 // A sticker's picture, on a white round backing, and its cover. Closed, the picture is a
 // faint silhouette under the cover; open, it shows in full colour.
 void BuildSticker(GameObject* page, int k, const Sticker& s) {
-    GameObject* g = ui::Node("sticker" + std::to_string(k), page, {s.size, s.size}, s.at);
+    GameObject* g = ui::Node(JoinText("sticker", std::to_string(k)), page, {s.size, s.size}, s.at);
     auto* backing = g->AddComponent<Shadow>();  // drawn under the picture: the sticker's white edge
     backing->color = Color(1, 1, 1, 0.95f);
     backing->radius = 0.5f;
@@ -64,7 +65,7 @@ void BuildSticker(GameObject* page, int k, const Sticker& s) {
     picture->raycastTarget = false;
     picture->color = kSilhouette;
 
-    Image* cover = ui::Picture("cover" + std::to_string(k), page, Sprite::Shape(ShapeKind::Circle), {s.size * 1.1f, s.size * 1.1f}, s.at);
+    Image* cover = ui::Picture(JoinText("cover", std::to_string(k)), page, Sprite::Shape(ShapeKind::Circle), {s.size * 1.1f, s.size * 1.1f}, s.at);
     cover->color = kCover;
     ui::OneLine(ui::Label("mark", cover->gameObject(), "?", static_cast<int>(s.size * 0.45f), kDeep, {s.size, s.size}))->bold = true;
 }
@@ -120,7 +121,7 @@ void BuildOpening(GameObject* page, AlbomScript& albom) {
     constexpr int kSparks = 10;
     for (int i = 0; i < kSparks; ++i) {
         const bool star = i % 2 == 0;
-        Image* spark = ui::Picture("spark" + std::to_string(i), sparkle,
+        Image* spark = ui::Picture(JoinText("spark", std::to_string(i)), sparkle,
                                    Sprite::Shape(star ? ShapeKind::Star : ShapeKind::Circle), star ? Vector2{60, 60} : Vector2{30, 30});
         spark->color = star ? palette::gold : palette::plate;
     }

@@ -123,7 +123,7 @@ void AlbomScript::Fill() {
         Cover(k)->SetActive(false);
         ++count;
     }
-    Log::Info("JJJJJ " + std::to_string(count));
+    Log::Info(JoinText("JJJJJ ", std::to_string(count)));
 }
 
 void AlbomScript::ActiveButtons() {

@@ -14,7 +14,9 @@ class AlbumPortTest : public PlayedGame {
 protected:
     std::unique_ptr<SmileProcess> LaunchAlbum(int shopTest, long long stars) {
         SaveFile::SetInts(dir_ / "d" / "save.db", {{"STARS", stars}, {"STIKER_TUTOR", 1}});
-        return Launch("instant", {"--branch", "shopTest=" + std::to_string(shopTest)});
+        std::string branch = "shopTest=";
+        branch += std::to_string(shopTest);
+        return Launch("instant", {"--branch", branch});
     }
     // Wins the simple level `level`, declining its offer; the next level's start shows the icon.
     void WinLevel(SmileProcess& p, int level) {
@@ -28,6 +30,11 @@ protected:
     }
     static std::string Page(SmileProcess& p) {
         return p.Command({{"cmd", "pref"}, {"key", "ALBOM"}}).value("value", std::string("absent"));
+    }
+    static std::string Cover(int k) {
+        std::string path = kAlbom;
+        path += "cover";
+        return path += std::to_string(k);
     }
     static std::string Price(SmileProcess& p) { return Text(p, kAlbom + "openButton/price/cost"); }
     // The open button, then the sleeping sticker: tapped, or left to open by itself.
@@ -72,7 +79,7 @@ TEST_F(AlbumPortTest, StickersOpenInTheirOrderAtTheirPricesAndThePageSurvivesARe
     Tap(*p, "Canvas/shop/albomIcon");
     Step(*p, 0.5);
     for (int k = 0; k < 12; ++k)
-        EXPECT_EQ(Active(*p, kAlbom + "cover" + std::to_string(k)), k != 4 && k != 9) << k;
+        EXPECT_EQ(Active(*p, Cover(k)), k != 4 && k != 9) << k;
     EXPECT_EQ(Price(*p), "300");
     OpenSticker(*p, true);
     EXPECT_EQ(Page(*p), "000010010100");

@@ -142,6 +142,9 @@ void WinScreen::NextLevel() {
     StarCount::_instance()->AddStars(_starsTemp, false);
     mainGameMetaController->AddEmojiToInventory(_emojiTemp);
     DeactivateWinScreen();
+    // The claim's video comes as the screen closes: no interstitial between the levels in
+    // front of it, which would leave the video nowhere to show.
+    if (multiplierEmoji->IsAd) videoScript->lastInterstitial = VideoScript::GetTimestamp();
     mainManager->NextLevel();
 }
 

@@ -49,7 +49,21 @@ void MapScript::OnEnable() {
         if (k < 7 && pick < sprites.size())
             if (auto* image = e->GetComponent<Image>()) image->sprite = sprites[pick];
     }
+    MarkReward(f);
     StartCoroutine(Reveal(f));
+}
+
+// Known from the start, not when the reveal reaches the stop: a player who goes on before the
+// path has lit up still gets the star arrow.
+void MapScript::MarkReward(int f) {
+    for (std::size_t e = 0; e < kEmojiStops.size(); ++e) {
+        const int stop = kEmojiStops[e];
+        if (stop >= kStops || StopLevel(f, stop) != f + kLevelsPerStop) continue;
+        doRewardStart = true;
+        if (emojiStar)
+            if (auto* star = emojiStar->GetComponent<Image>())
+                if (auto* picture = emojis->GetChild(static_cast<int>(e))->GetComponent<Image>()) star->sprite = picture->sprite;
+    }
 }
 
 void MapScript::OnDisable() {
@@ -69,12 +83,6 @@ Coroutine MapScript::Reveal(int f) {
         if (e < kEmojiStops.size() && kEmojiStops[e] == s) {
             GameObject* emoji = emojis->GetChild(static_cast<int>(e));
             Pop(emoji, 1.3f);
-            if (level == f + kLevelsPerStop) {
-                doRewardStart = true;
-                if (emojiStar)
-                    if (auto* star = emojiStar->GetComponent<Image>())
-                        if (auto* picture = emoji->GetComponent<Image>()) star->sprite = picture->sprite;
-            }
             ++e;
             co_await WaitForSeconds(kStepSeconds);
         }

@@ -37,6 +37,7 @@ public:
     void OnDisable() override;
 
 private:
+    void MarkReward(int fullNumber);
     Coroutine Reveal(int fullNumber);
     void Pop(GameObject* g, float scale);
 };

@@ -1,6 +1,7 @@
 // The meta branch's win screen through the automation port on the real binary: the claim
 // button always names the block under the swinging emoji, a claim pays that multiple of the
-// reward (stars, inventory emojis, IQ), and no thanks pays the reward as it stands.
+// reward (stars, inventory emojis, IQ), and no thanks pays the reward as it stands. The
+// branch's fail screen leaves the way on open.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -81,6 +82,19 @@ TEST_F(WinScreenTest, NoThanksPaysTheRewardAsItStandsAndAsksForNoVideo) {
     EXPECT_EQ(Pref(*p, "perCurStatus"), 10);
     EXPECT_FALSE(Logged("RV_MULTIPLIER"));
     EXPECT_TRUE(Active(*p, "Levels/levels/1")) << "on to the next level";
+}
+
+TEST_F(WinScreenTest, TheFailScreenHasTheRestartButtonOverIt) {
+    auto p = Launch("instant", {"--branch", "meta=5"});
+    for (int i = 0; i < Pairs(0); ++i) Join(*p, 0, i, false);
+    Step(*p, 2);
+    ASSERT_TRUE(Active(*p, "Canvas/failScreen/background"));
+    EXPECT_FALSE(Active(*p, "Canvas/redFail")) << "the branch's fail screen instead of the panel";
+    ASSERT_TRUE(Active(*p, "Canvas/restartButton2"));
+    Tap(*p, "Canvas/restartButton2");
+    Step(*p, 1);
+    EXPECT_FALSE(Active(*p, "Canvas/failScreen/background"));
+    EXPECT_TRUE(Active(*p, "Levels/levels/0")) << "the same level dealt again";
 }
 
 }  // namespace

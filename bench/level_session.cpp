@@ -9,6 +9,7 @@
 #include "content/scene.h"
 #include "game_flow/main_manager.h"
 #include "levels_line/level_manager.h"
+#include "platform/core/heap_policy.h"
 #include "platform/core/game_object.h"
 #include "platform/core/statics.h"
 #include "platform/input/input.h"
@@ -42,6 +43,7 @@ LevelSession::LevelSession(RenderDevice& device) : device_(device) {
     smile::SceneOptions options{SMILE_DATA_DIR, true};
     options.hasGlyph = [&device](const std::string& e) { return device.HasEmoji(e); };
     smile::BuildScene(world_, options);
+    HeapPolicy::ForPlay();  // as the game sets it after loading
     mm_ = smile::MainManager::_instance;
 }
 

@@ -17,6 +17,7 @@
 #include "content/scene.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/branches.h"
+#include "platform/core/heap_policy.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/render/render_device.h"
@@ -103,6 +104,7 @@ bool GameApp::Start() {
         Log::Error(std::string("cannot start: ") + e.what());
         return false;
     }
+    HeapPolicy::ForPlay();
     if (options_.control)
         port_ = std::make_unique<ControlPort>(*world_, *clock_,
                                               ControlPort::Hooks{[this](const std::string& line) { Reply(line); },

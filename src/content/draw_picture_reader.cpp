@@ -38,32 +38,50 @@ struct Masks {
 
 std::uint8_t* Pixel(SDL_Surface& s, int x, int y) { return static_cast<std::uint8_t*>(s.pixels) + y * s.pitch + x * 4; }
 
-// What shows of one region's picture under the shapes drawn after it (`cover`, which it
-// joins), cropped to its box, with its paint: the fill where the shape is solid, so soft
-// edges keep the hue. One pass; a region is mostly empty texels, which cost one test.
-RegionMask Reveal(SDL_Surface& s, Bytes& cover, int& solid) {
-    const int w = s.w, h = s.h;
+// A region's picture as Reveal needs it: its alpha, and its paint (the mean colour where it
+// is solid, so soft edges keep the hue). Four times smaller than the picture, which can go.
+struct Shape {
+    Bytes alpha;
+    Color color;
+};
+
+Shape Flatten(const SDL_Surface& s) {
+    Shape shape;
+    shape.alpha.resize(static_cast<std::size_t>(s.w) * s.h);
+    std::uint64_t r = 0, g = 0, b = 0, n = 0;
+    for (int y = 0; y < s.h; ++y) {
+        const std::uint8_t* row = static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch;
+        for (int x = 0; x < s.w; ++x) {
+            const std::uint8_t a = row[x * 4 + 3];
+            shape.alpha[static_cast<std::size_t>(y) * s.w + x] = a;
+            if (a >= 230) r += row[x * 4], g += row[x * 4 + 1], b += row[x * 4 + 2], ++n;
+        }
+    }
+    shape.color = n == 0 ? Color::white() : Color(r / 255.f / n, g / 255.f / n, b / 255.f / n, 1);
+    return shape;
+}
+
+// What shows of one region's shape (w wide) under the shapes drawn after it (`cover`, which
+// it joins), cropped to its box. One pass; a region is mostly empty texels, which cost one test.
+RegionMask Reveal(const Shape& shape, int w, Bytes& cover, int& solid) {
+    const int h = static_cast<int>(cover.size()) / w;
     Bytes visible(cover.size(), 0);
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
-    std::uint64_t r = 0, g = 0, b = 0, n = 0;
     solid = 0;
-    for (int y = 0; y < h; ++y) {
-        const std::uint8_t* row = static_cast<const std::uint8_t*>(s.pixels) + y * s.pitch;
+    for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const int a = row[x * 4 + 3];
-            if (a == 0) continue;
             const std::size_t at = static_cast<std::size_t>(y) * w + x;
+            const int a = shape.alpha[at];
+            if (a == 0) continue;
             const int shows = a * (255 - cover[at]) / 255;
             cover[at] = static_cast<std::uint8_t>(cover[at] + shows);
-            if (a >= 230) r += row[x * 4], g += row[x * 4 + 1], b += row[x * 4 + 2], ++n;
             if (shows == 0) continue;
             visible[at] = static_cast<std::uint8_t>(shows);
             solid += shows >= kSolid;
             x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
         }
-    }
     RegionMask m;
-    m.color = n == 0 ? Color::white() : Color(r / 255.f / n, g / 255.f / n, b / 255.f / n, 1);
+    m.color = shape.color;
     if (x1 < 0) return m;
     m.x = x0, m.y = y0, m.w = x1 - x0 + 1, m.h = y1 - y0 + 1;
     m.alpha.resize(static_cast<std::size_t>(m.w) * m.h);
@@ -176,16 +194,15 @@ public:
         if (regions.size() < DrawPictureReader::kMinRegions || regions.size() > DrawPictureReader::kMaxRegions)
             Fail("has " + std::to_string(regions.size()) + " regions (top-level shapes without a \"decor\" id); a draw level needs " +
                  std::to_string(DrawPictureReader::kMinRegions) + " to " + std::to_string(DrawPictureReader::kMaxRegions));
-        SurfacePtr first = SizeFrom(doc.With(regions.front()->text));
+        Shape first = Flatten(*SizeFrom(doc.With(regions.front()->text)));
         auto masks = std::make_shared<Masks>();
-        Bytes cover;
+        Bytes cover(static_cast<std::size_t>(width_) * height_, 0);
         std::vector<RegionMask> backwards;
         // From the top shape down: each shows only where no later one covers it.
         for (std::size_t i = regions.size(); i-- > 0;) {
-            SurfacePtr s = i == 0 && first ? std::move(first) : Draw(doc.With(regions[i]->text), Name(i, *regions[i]));
-            if (cover.empty()) cover.assign(static_cast<std::size_t>(width_) * height_, 0);
+            const Shape shape = i == 0 ? std::move(first) : Flatten(*Draw(doc.With(regions[i]->text), Name(i, *regions[i])));
             int solid = 0;
-            RegionMask mask = Reveal(*s, cover, solid);
+            RegionMask mask = Reveal(shape, width_, cover, solid);
             if (solid < DrawPictureReader::kMinRegionTexels)
                 Fail(Name(i, *regions[i]) + " shows " + std::to_string(solid) + " solid texels, too little to tap (" +
                      std::to_string(DrawPictureReader::kMinRegionTexels) + " needed); is it covered by later shapes?");

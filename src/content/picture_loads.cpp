@@ -6,6 +6,14 @@
 
 namespace smile {
 
+namespace {
+
+// Each thread's allocator arena keeps some of what its loads freed, pinned by the pictures'
+// own small blocks: ten threads left 15 MB behind, four about 6 MB, for some 5 ms more start.
+constexpr unsigned kMaxThreads = 4;
+
+}  // namespace
+
 PictureLoads::~PictureLoads() {
     stop_ = true;
     for (std::thread& worker : workers_) worker.join();
@@ -22,7 +30,7 @@ void PictureLoads::Add(const std::string& file, const std::string& key) {
 
 void PictureLoads::Start() {
     if (jobs_.empty() || !workers_.empty()) return;
-    const std::size_t threads = std::min<std::size_t>(jobs_.size(), std::max(1u, std::thread::hardware_concurrency()));
+    const std::size_t threads = std::min<std::size_t>(jobs_.size(), std::min(kMaxThreads, std::max(1u, std::thread::hardware_concurrency())));
     for (std::size_t i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
 }
 

@@ -1,0 +1,16 @@
+#include "platform/core/heap_policy.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace engine {
+
+void HeapPolicy::ForPlay() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// How the C allocator treats big blocks once the game has loaded. Pictures and their textures
+// are big blocks made and dropped all through play; glibc, once such a block is freed, raises
+// on its own the size it maps up to 32 MiB, and from then on serves them from its heap, whose
+// holes it keeps. Loading stays on the heap: its picture threads would fault in and unmap
+// fresh pages by the thousand, a start some 50 % longer on a busy machine.
+namespace engine {
+
+class HeapPolicy {
+public:
+    // After loading: what loading freed goes back to the system, and blocks from 128 KiB on
+    // are mapped from then on, given back when freed. Does nothing off glibc.
+    static void ForPlay();
+};
+
+}  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/bonus_ab_test.h"
+#include "platform/input/input.h"
 #include "platform/store/player_prefs.h"
 
 namespace smile {
@@ -10,6 +11,10 @@ namespace smile {
 void ABTestDebug::Awake() {
     const int branch = PlayerPrefs::HasKey(kSpecialLevelsAB) ? kSpecialLevelsAB.Get() : 0;
     text->SetText("ABTest-" + std::to_string(branch));
+}
+
+void ABTestDebug::Update() {
+    if (Input::GetKeyDown(kToggleKey)) ActivatorPanel(!panel->activeSelf());
 }
 
 void ABTestDebug::ActivatorPanel(bool isActivator) { panel->SetActive(isActivator); }

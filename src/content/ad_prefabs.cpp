@@ -71,7 +71,8 @@ ABTestDebug* BuildABTestDebug(GameObject* canvas) {
     GameObject* p = panel->gameObject();
     auto* debug = holder->AddComponent<ABTestDebug>();
     debug->panel = p;
-    debug->text = ui::Label("text", p, "", 56, palette::ink, {680, 100}, {0, 180});
+    debug->text = ui::Label("text", p, "", 56, palette::ink, {680, 100}, {0, 200});
+    ui::OneLine(ui::Label("note", p, "Erases the save; plays from the next start", 34, palette::softInk, {680, 60}, {0, 125}));
     Button* off = ui::BigButton("branch0", p, "SET 0", palette::blue, {300, 120}, {-170, 20});
     off->onClick.Add({debug, "SwitchABTest"}, [debug] { debug->SwitchABTest(0); });
     Button* on = ui::BigButton("branch1", p, "SET 1", palette::blue, {300, 120}, {170, 20});

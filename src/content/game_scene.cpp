@@ -187,6 +187,7 @@ void BuildCanvas(MainManager& mm) {
     for (GameObject* part : {mm.doubleblackPanel.get(), g->FindChild("albom")})
         part->transform()->SetSiblingIndex(mm.noTouchPlash->transform()->GetSiblingIndex() - 1);
     g->FindChild("metaButton")->transform()->SetSiblingIndex(mm.doubleblackPanel->transform()->GetSiblingIndex());
+    BuildABTestDebug(g);  // QA's, over everything but the quit question
     BuildBackKey(g, mm, panel);
 }
 

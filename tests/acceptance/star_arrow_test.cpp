@@ -51,6 +51,7 @@ TEST_F(StarArrowTest, ThePressPaysTheZoneTheArrowStoppedOn) {
     EXPECT_EQ(Text(*p, "Canvas/starPanel/starCount"), std::to_string(before + shown));
     EXPECT_FALSE(Active(*p, kPanel.substr(0, kPanel.size() - 1)));
     p->Command({{"cmd", "quit"}});
+    p.reset();  // the program gone, the save is the file's alone
     EXPECT_EQ(SaveFile::Ints(dir_ / "d" / "save.db").at("STARS"), before + shown);
 }
 

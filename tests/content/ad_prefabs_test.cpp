@@ -56,6 +56,13 @@ TEST_F(AdPrefabsTest, DebugPanelButtonsSwitchTheBranch) {
     EXPECT_EQ(PlayerPrefs::GetInt(kSpecialLevelsAB, -1), 1);
     debug->panel->FindChild("closeButton")->GetComponent<Button>()->Click();
     EXPECT_FALSE(debug->panel->activeSelf());
+    for (bool shown : {true, false}) {
+        Input::KeyDown("F9");  // as the window reports it
+        Frame();
+        Input::KeyUp("F9");
+        Frame();
+        EXPECT_EQ(debug->panel->activeSelf(), shown);
+    }
 }
 
 TEST_F(AdPrefabsTest, EveryEmojiShownIsInTheFont) {

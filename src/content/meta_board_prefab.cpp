@@ -141,7 +141,8 @@ SingleCup* BuildCup(GameObject* parent) {
     GameObject* rig = cup->_rigTransform->gameObject();
     rig->GetComponent<SpriteRenderer>()->SetEnabled(false);
     GameObject* dull = GameObject::Create("unchargedModel", rig);
-    AddWorldSprite(dull, Sprite::Emoji("🏆", 1.0f), Color(0.75f, 0.75f, 0.8f, 0.75f), 5);
+    dull->transform()->SetLocalPosition({0, 0.12f, 0});
+    AddWorldSprite(dull, Sprite::Emoji("🏆", 0.95f), Color(0.62f, 0.62f, 0.7f, 0.6f), 5);
     cup->_unchargedModel = dull;
     GameObject* bright = GameObject::Create("chargedModel", rig);
     AddWorldSprite(bright, Sprite::Shape(ShapeKind::Star, {1.5f, 1.5f}), Color(1, 0.9f, 0.4f, 0.55f), 4);
@@ -151,7 +152,7 @@ SingleCup* BuildCup(GameObject* parent) {
     cup->_chargedModel = bright;
 
     GameObject* timer = GameObject::Create("timer", cup->gameObject());
-    timer->transform()->SetLocalPosition({0, -0.5f, -0.02f});
+    timer->transform()->SetLocalPosition({0, -0.52f, -0.02f});
     AddWorldSprite(timer, Sprite::Shape(ShapeKind::RoundedRect, {1.2f, 0.42f}, 0.5f), Color::FromBytes(60, 70, 90, 210), 7);
     GameObject* fill = GameObject::Create("timerSlider", timer);
     fill->transform()->SetLocalPosition({-0.52f, -0.13f, 0});

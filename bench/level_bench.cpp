@@ -6,7 +6,8 @@
 //     shows to the frame the last firework particle dies; the game is played again from a
 //     fresh launch (untimed) whenever the window has passed;
 //   - the daily grab minigame mid-fall with 30 emojis on the way down: one more spawned at
-//     the top for each that falls out of sight, so the count holds.
+//     the top for each that falls out of sight, so the count holds;
+//   - the merge board's fortune wheel turning: spun again (untimed) whenever it stops.
 // The bare side replays the frames recorded from the game (DrawRecorder) with SDL calls
 // only: the same sprites, texts, lines and particles, with nothing of ours in between;
 // pretinted:1 first gives each tinted or scaled copy a texture tinted and sized once, as a
@@ -32,6 +33,9 @@
 #include "levels_line/level_manager_painting.h"
 #include "levels_other/bonus_level_time.h"
 #include "levels_other/emoji_fall.h"
+#include "meta_game/activator_meta.h"
+#include "meta_game/spin_wheel.h"
+#include "meta_game/ui_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -339,6 +343,68 @@ void BM_BareGrabFrame(benchmark::State& state, bool window) {
 }
 
 
+// ---------------------------------------------------------------- fortune wheel
+
+smile::ZindleMetaGame::UIController& MetaUi(LevelSession& session) {
+    return *session.Manager()->_activatorMeta->uiController;
+}
+
+// The prize panel put away and the wheel shown again and spun.
+void SpinAgain(LevelSession& session) {
+    smile::ZindleMetaGame::UIController& ui = MetaUi(session);
+    ui.HideOfferPanel();
+    ui.HideOfferPanelNewSkin();
+    ui.ShowWheel();
+    session.Frame();
+    ui.spinWheel->Spin();
+    session.Frame();
+}
+
+// The board opened on a fresh launch, its wheel shown and turning.
+void StartWheel(RenderDevice& device, std::unique_ptr<LevelSession>& session) {
+    session = std::make_unique<LevelSession>(device);
+    session->StartAt(0);
+    PlayerPrefs::SetInt("isTutorialCompleted", 1);
+    session->Manager()->_activatorMeta->ActivateMeta();
+    session->Run(1);
+    Check(MetaUi(*session).spinWheel.get() != nullptr, "no fortune wheel in the scene");
+    SpinAgain(*session);
+    Check(MetaUi(*session).spinWheel->IsSpinning(), "the wheel does not turn");
+}
+
+void BM_WheelFrame(benchmark::State& state, bool window) {
+    const QuietStderr quiet;
+    auto device = bench_device::Open(window);
+    std::unique_ptr<LevelSession> session;
+    StartWheel(*device, session);
+    RenderSystem system;
+    for (auto _ : state) {
+        if (!MetaUi(*session).spinWheel->IsSpinning()) {
+            state.PauseTiming();
+            SpinAgain(*session);
+            state.ResumeTiming();
+        }
+        session->Frame();
+        system.RenderFrame(*device, session->world());
+    }
+}
+
+// Two seconds of the turning wheel recorded, replayed bare.
+void BM_BareWheelFrame(benchmark::State& state, bool window) {
+    const QuietStderr quiet;
+    auto device = bench_device::Open(window);
+    std::unique_ptr<LevelSession> session;
+    StartWheel(*device, session);
+    DrawRecorder recorder(*device);
+    RenderSystem system;
+    for (int i = 0; i < 3; ++i) Draw(system, recorder, *session);
+    recorder.TakeFrames();
+    for (int i = 0; i < 120; ++i) Draw(system, recorder, *session);
+    Check(MetaUi(*session).spinWheel->IsSpinning(), "the wheel stopped while recorded");
+    session.reset();
+    Replay(state, recorder);
+}
+
 // Headless under the names the summary reads; in a window (SMILE_BENCH_WINDOW, under Xvfb)
 // with the process's CPU time, Mesa's drawing threads included, beside the wall time.
 [[maybe_unused]] const bool registered = [] {
@@ -359,6 +425,8 @@ void BM_BareGrabFrame(benchmark::State& state, bool window) {
         add("BM_BarePaintingFrame", BM_BarePaintingFrame)->Arg(0)->Arg(1)->ArgName("pretinted");
         add("BM_GrabFrame", BM_GrabFrame);
         add("BM_BareGrabFrame", BM_BareGrabFrame)->Arg(0)->Arg(1)->ArgName("pretinted");
+        add("BM_WheelFrame", BM_WheelFrame);
+        add("BM_BareWheelFrame", BM_BareWheelFrame)->Arg(0)->Arg(1)->ArgName("pretinted");
     }
     return true;
 }();

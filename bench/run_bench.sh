@@ -233,6 +233,8 @@ summary() {
       windowRow("  bare replay pretinted", "BM_PaintingFrame/window.*", "BM_BarePaintingFrame/window/pretinted:1.*")
       windowRow("grab minigame, 30 emojis falling", "BM_GrabFrame/window.*", "BM_BareGrabFrame/window/pretinted:0.*")
       windowRow("  bare replay pretinted", "BM_GrabFrame/window.*", "BM_BareGrabFrame/window/pretinted:1.*")
+      windowRow("fortune wheel turning", "BM_WheelFrame/window.*", "BM_BareWheelFrame/window/pretinted:0.*")
+      windowRow("  bare replay pretinted", "BM_WheelFrame/window.*", "BM_BareWheelFrame/window/pretinted:1.*")
       print "Target: ≤ 1.5 in frame time and in CPU (CPU a frame × 60 = CPU a second of play)."
       print ""
       coldTable("window")
@@ -248,6 +250,7 @@ summary() {
     row("painting, 5 strokes + the 6th being drawn", "BM_PaintingFrame(/repeats:[0-9]+)?", "BM_BarePaintingFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
     row("win panel while the fireworks fly", "BM_WinFrame(/repeats:[0-9]+)?", "BM_BareWinFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
     row("grab minigame, 30 emojis falling", "BM_GrabFrame(/repeats:[0-9]+)?", "BM_BareGrabFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
+    row("fortune wheel turning", "BM_WheelFrame(/repeats:[0-9]+)?", "BM_BareWheelFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
     pct("save write p50 (SetInt vs bare upsert)", "p50", "-")
     pct("save write p99 (SetInt vs bare upsert)", "p99", "≤ 1.5")
     print ""

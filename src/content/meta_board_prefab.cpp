@@ -52,6 +52,10 @@ constexpr float kOrthographicSize = 7.5f;
 constexpr int kColumns = 4, kRows = 6;
 constexpr float kCellStep = 1.5f, kCellSize = 1.34f, kTopRowY = 4.1f, kFixtureY = -5.1f;
 constexpr Color kBackdrop = Color::FromBytes(214, 240, 214);
+// The camera always sees the board's full height and, on a wide window, up to 2.4 times
+// that across; a backdrop much bigger than the view costs the software renderer a copy of
+// its whole size every frame (60 × 60 made a board frame take 40 ms instead of 5).
+constexpr Vector2 kBackdropSize{2 * 2.4f * kOrthographicSize, 2 * kOrthographicSize + 1};
 constexpr Color kBoardColor = Color::FromBytes(150, 205, 140);
 constexpr Color kCellColor = Color::FromBytes(255, 255, 255, 215);
 constexpr Color kPieceShadow = Color::FromBytes(40, 60, 40, 80);
@@ -292,7 +296,7 @@ void BuildFixtures(GameObject* board) {
 GameObject* BuildBoard(GameObject* root, SpawnController& spawn) {
     GameObject* backdrop = GameObject::Create("backdrop", root);
     backdrop->transform()->SetLocalPosition({0, 0, 5});
-    AddWorldSprite(backdrop, Sprite::Shape(ShapeKind::Rect, {60, 60}), kBackdrop, -10);
+    AddWorldSprite(backdrop, Sprite::Shape(ShapeKind::Rect, kBackdropSize), kBackdrop, -10);
     GameObject* board = GameObject::Create("Platform", root);
     board->transform()->SetLocalPosition({0, 0, 0.1f});
     const Vector2 boardSize{kColumns * kCellStep + 0.5f, kRows * kCellStep + 0.5f};

@@ -222,11 +222,12 @@ void BuildHints(GameObject* canvas, UIController& ui) {
 }
 
 // The plane darkens the board but not its pieces (drawn above it) nor the two tutorial cells,
-// lit again over it; the finger moves above everything.
+// lit again over it; the finger moves above everything. The plane covers the camera's view
+// and no more: a far bigger one costs a copy of its whole size every frame.
 void BuildTutorialScene(GameObject* root, MetaTutorialController& tutorial, SpawnController& spawn) {
     GameObject* g = GameObject::Create("tutorial", root);
     GameObject* plane = GameObject::Create("tutorialBlackPlane", g);
-    tutorial._tutorialBlackPlane = AddWorldSprite(plane, Sprite::Shape(ShapeKind::Rect, {60, 60}), Color(0.05f, 0.04f, 0.1f, 0), 2);
+    tutorial._tutorialBlackPlane = AddWorldSprite(plane, Sprite::Shape(ShapeKind::Rect, {36, 16}), Color(0.05f, 0.04f, 0.1f, 0), 2);
     plane->SetActive(false);
     for (const char* name : {"place9", "place10"}) {
         auto* cell = root->FindChild("cells")->FindChild(name)->GetComponent<SinglePlace>();

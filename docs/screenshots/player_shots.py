@@ -83,6 +83,28 @@ def bonus_offer(binary, levels, remote_config, out):
         g.cmd(cmd="quit")
 
 
+def lives(binary, levels, out):
+    """--branch lives=1: the revive panel after a fail, then, every heart given up, the hearts
+    panel that cannot be closed."""
+    with tempfile.TemporaryDirectory() as data:
+        g = Game(binary, data, ["--branch", "lives=1"])
+        g.step(1.5)
+        g.win(levels[0]["columns"])
+        second = levels[1]["columns"]
+        for hearts in range(5):
+            for i, a in enumerate(second[0]):
+                g.join(a, second[1][(i + 1) % len(second[1])])
+            g.step(2.5)
+            if hearts == 0:
+                g.cmd(cmd="screenshot", file=f"{out}/revive_panel.png")
+            g.cmd(cmd="tap", path="Canvas/revivePanel/failPanel/closeButton")
+            g.step(1)
+            g.close_ad()
+        g.step(1)
+        g.cmd(cmd="screenshot", file=f"{out}/hearts_panel.png")
+        g.cmd(cmd="quit")
+
+
 def main(binary, levels_json, out):
     levels = json.load(open(levels_json))["levels"]
     with tempfile.TemporaryDirectory() as data:
@@ -121,6 +143,7 @@ def main(binary, levels_json, out):
         shot("player_fail")
         g.cmd(cmd="quit")
     bonus_offer(binary, levels, levels_json.replace("levels.json", "remote_config.json"), out)
+    lives(binary, levels, out)
 
 
 if __name__ == "__main__":

@@ -111,6 +111,8 @@ void BuildHeartsPanel(GameObject* root, RevivePanel& rp) {
     ui::OneLine(ui::Label("text", video, "FREE", 56, palette::plate, {180, 100}, {40, 0}))->bold = true;
     rp.adText = video;
     rp.notFullHeartsObject = notFull;
+    ui::Picture("clock", c, Sprite::Emoji("⏳"), {90, 90}, {0, -300});
+    ui::OneLine(ui::Label("note", c, "Lives come back by themselves", 46, palette::softInk, {820, 70}, {0, -390}));
     c->SetActive(false);
 }
 

@@ -3,6 +3,7 @@
 // and the income paid at an opening for every kind of saved "exitTime".
 #include <gtest/gtest.h>
 
+#include "ads/video_script.h"
 #include "game_flow/star_count.h"
 #include "meta_game/level_up_controller.h"
 #include "meta_game/meta_game_manager.h"
@@ -104,6 +105,7 @@ TEST_F(MetaIncomeSceneTest, FiveChestsMergeIntoATopChestWhoseRewardIsPaidOnce) {
     auto* top = Cell(3)->GetCurentObject()->gameObject()->GetComponent<SingleChest>();
     ASSERT_TRUE(top && top->_isMax);
     const int before = Stars();
+    VideoScript::_instance->isRevardedAvailable = true;  // the offer shows its video button
     Hold({3});
     Input::PointerUp(0, At(3));
     Frame();

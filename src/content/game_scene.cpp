@@ -182,6 +182,7 @@ void BuildCanvas(MainManager& mm) {
     SettingScript* panel = BuildSettingsPanel(g);
     GameObject* settings = BuildSettingsButton(g, panel);
     settings->transform()->SetSiblingIndex(mm.darkPanel->transform()->GetSiblingIndex());
+    PlaceFailScreen(mm);
     BuildMetaGame(mm, g);
     // The album covers every button of the HUD, the merge board's too; the notices cover it.
     for (GameObject* part : {mm.doubleblackPanel.get(), g->FindChild("albom")})

@@ -169,10 +169,10 @@ FailScreen* BuildFailScreen(GameObject* canvas, Status& status) {
     auto* screen = root->AddComponent<FailScreen>();
     Image* dim = Dimmer(root);
     screen->background = dim;
-    Text* title = ui::OneLine(ui::Label("title", dim->gameObject(), "LEVEL FAILED", 96, Color::white(), {900, 120}, {0, 620}));
+    Text* title = ui::OneLine(ui::Label("title", dim->gameObject(), "LEVEL FAILED", 96, Color::white(), {900, 120}, {0, 500}));
     title->bold = true;
     title->outline = true;
-    Image* panel = ui::Panel("statusPanel", dim->gameObject(), {860, 330}, {0, 300}, palette::plate, 0.1f);
+    Image* panel = ui::Panel("statusPanel", dim->gameObject(), {860, 330}, {0, 220}, palette::plate, 0.1f);
     const StatusWidgets w = BuildStatusWidgets(panel->gameObject(), 20);
     status._curImageStatusFail = w.picture;
     status._curTextStatusFail = w.title;
@@ -190,7 +190,9 @@ void BuildMetaScreens(GameObject* canvas, MainManager& mm) {
     status->_emojiStatus = TitlePictures();
     mm.winScreen = BuildWinScreen(canvas, mm, *status);
     mm.failScreen = BuildFailScreen(canvas, *status);
-    // Under the fail buttons, which come over it.
+}
+
+void PlaceFailScreen(MainManager& mm) {
     mm.failScreen->transform()->SetSiblingIndex(mm.darkPanel->transform()->GetSiblingIndex());
 }
 

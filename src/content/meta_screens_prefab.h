@@ -9,5 +9,8 @@ namespace smile {
 class MainManager;
 
 void BuildMetaScreens(engine::GameObject* canvas, MainManager& mm);
+// Once the canvas is complete: the fail screen right under the dimmer of the fail panel, so it
+// covers what that covers and the fail buttons come over it.
+void PlaceFailScreen(MainManager& mm);
 
 }  // namespace smile

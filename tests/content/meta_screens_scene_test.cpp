@@ -4,6 +4,7 @@
 
 #include "game_flow/arrow_move.h"
 #include "game_flow/arrow_script.h"
+#include "game_flow/fail_screen.h"
 #include "game_flow/map_script.h"
 #include "game_flow/win_screen.h"
 #include "platform/core/branches.h"
@@ -60,6 +61,16 @@ TEST_F(MetaScreensScene, WithoutAVideoTheClaimStaysGreyAndNoThanksComesAfterItsF
     EXPECT_TRUE(Screen().buttonNoThanks->IsInteractable()) << "2.5 s in";
     EXPECT_FALSE(Screen().buttonClaim->IsInteractable());
     EXPECT_EQ(Screen().buttonClaim->gameObject()->GetComponent<Image>()->color, (Color{0.5f, 0.5f, 0.5f, 1}));
+}
+
+TEST_F(MetaScreensScene, FailScreenWithTheRestartButtonOverIt) {
+    Start("meta", 5, true);
+    const int pairs = static_cast<int>(Level()->emojies1.size());
+    for (int v = 0; v < pairs; ++v) Join('f', v, 's', (v + 1) % pairs);
+    Run(1.8f);
+    EXPECT_TRUE(mm->failScreen->background->gameObject()->activeSelf());
+    EXPECT_TRUE(mm->restartButton2->activeSelf());
+    Shot("meta_fail_screen");
 }
 
 TEST_F(MetaScreensScene, StarArrowAfterTheMapShowsTheStarsOfTheZoneUnderIt) {

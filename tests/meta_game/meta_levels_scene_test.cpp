@@ -1,11 +1,18 @@
-// Meta levels and the fortune wheel in the shipped scene: the experience table and the shares
-// a merge pays, the bar's level-up with the excess carried over, and the wheel's prize being
-// the sector that stopped under the pointer.
+// Meta levels, the fortune wheel and the best-emoji button in the shipped scene: the
+// experience table and the shares a merge pays, the bar's level-up with the excess carried
+// over, the wheel's prize being the sector that stopped under the pointer and paid once, and
+// the best emoji's video reward placing nothing on a full or closed board.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "game_flow/star_count.h"
 #include "meta_game/activator_meta.h"
+#include "meta_game/best_emoji_rewarded_button.h"
+#include "meta_game/meta_game_manager.h"
+#include "meta_game/single_dragable_object.h"
+#include "meta_game/prize_offer_panel.h"
+#include "meta_game/spawn_controller.h"
 #include "meta_game/level_up_controller.h"
 #include "meta_game/single_price_zone.h"
 #include "meta_game/spin_wheel.h"
@@ -96,5 +103,62 @@ TEST_F(MetaLevelsSceneTest, ThePrizeIsTheSectorThatStoppedUnderThePointer) {
         ui->HideOfferPanel();
         ui->HideOfferPanelNewSkin();
         ui->HideWheel();
+    }
+}
+
+// A video's reward that comes after the prize was taken (a take pressed while the double's
+// video played) pays nothing more.
+TEST_F(MetaLevelsSceneTest, AWheelPrizeIsPaidOnceWhateverComesLate) {
+    Open();
+    SpinWheel* wheel = ui->spinWheel.get();
+    for (int seed = 1; seed < 40; ++seed) {  // a seed that stops the wheel on stars
+        Random::InitState(static_cast<std::uint32_t>(seed));
+        ui->ShowWheel();
+        Run(0.1f);
+        wheel->Spin();
+        Run(5);
+        if (wheel->SinglePriceZone->GetOfferType() == OfferType::Stars) break;
+        ui->HideOfferPanel();
+        ui->HideOfferPanelNewSkin();
+        ui->HideWheel();
+    }
+    ASSERT_EQ(wheel->SinglePriceZone->GetOfferType(), OfferType::Stars);
+    smile::StarCount* wallet = smile::StarCount::_instance();
+    const int before = wallet->stars();
+    levelUp->GetUpgrade();
+    EXPECT_EQ(wallet->stars() - before, static_cast<int>(wheel->SinglePriceZone->GetOfferAmount()));
+    levelUp->GetDoubleUpgrade();
+    levelUp->GetUpgrade();
+    EXPECT_EQ(wallet->stars() - before, static_cast<int>(wheel->SinglePriceZone->GetOfferAmount())) << "paid once";
+    EXPECT_EQ(PlayerPrefs::GetInt("levelUpPrize", 0), 1);
+    EXPECT_EQ(ui->WheelPanelHeader->text, "SECOND CHANCE!");
+}
+
+TEST_F(MetaLevelsSceneTest, TheBestEmojiRewardPlacesNothingOnAFullOrClosedBoard) {
+    Open();
+    auto* best = mm->_activatorMeta->metaGameManager->gameObject()->GetComponent<BestEmojiRewardedButton>();
+    SpawnController* spawn = mm->_activatorMeta->spawnController.get();
+    auto pieces = [spawn] { return spawn->ParentTransform->GetComponentsInChildren<SingleDragableObject>().size(); };
+    spawn->SaveBestEmoji(3);
+    best->Spawn();
+    Run(0.5f);
+    EXPECT_EQ(pieces(), 1u) << "a free best emoji on an empty board";
+    mm->_activatorMeta->DeactivateMeta();
+    best->Spawn();
+    Run(0.5f);
+    EXPECT_EQ(pieces(), 0u) << "the reward came after the board closed";
+    PlayerPrefs::SetInt(kEmojiInventory, 40);
+    mm->_activatorMeta->ActivateMeta();
+    Run(0.5f);
+    for (int i = 0; i < 30; ++i) spawn->SpawnNewEmoji(1, false);
+    Run(0.5f);
+    ASSERT_FALSE(spawn->HasFreeSpace());
+    const std::size_t full = pieces();
+    best->Spawn();
+    Run(0.5f);
+    EXPECT_EQ(pieces(), full);
+    for (int i = 0; i < 60 * 40; ++i) {
+        Frame();
+        ASSERT_FALSE(best->IsShown()) << "no button while no cell is free";
     }
 }

@@ -198,10 +198,10 @@ void AlbomScript::Open() {
     Transform* t = tmpSticker->transform();
     t->SetLocalScale({2, 2, 1});
     tmpSticker->gameObject()->SetActive(true);
-    DOFade(*blackP2, 0, 0.3f).SetDelay(1.2f).OnComplete(this, [this] {
-        Color c = blackP2->color;
-        c.a = 1;
-        blackP2->color = c;
+    // Back to the dimness it had, for the next opening.
+    const float dimmed = blackP2->color.a;
+    DOFade(*blackP2, 0, 0.3f).SetDelay(1.2f).OnComplete(this, [this, dimmed] {
+        blackP2->color.a = dimmed;
         blackP2->gameObject()->SetActive(false);
     });
     t->DOScale(3.3f, 0.45f).SetDelay(0.4f).OnComplete(this, [this, k] {

@@ -33,6 +33,7 @@ protected:
         Run(0.5f);
         albom = mm->canvas->gameObject()->FindChild("albom")->GetComponent<AlbomScript>();
         ASSERT_NE(albom, nullptr);
+        dimmed = albom->blackP2->color.a;
     }
     GameObject* Icon() const { return mm->shop->GetChild(0); }
     GameObject* PopUp() const { return ShopScript::_instance->stickerPopUpPanel; }
@@ -42,6 +43,7 @@ protected:
     // The open button, then the sleeping sticker: tapped, or left to open by itself.
     void OpenNext(bool tap = true) {
         Tap(albom->openButton);
+        EXPECT_FLOAT_EQ(albom->blackP2->color.a, dimmed) << "as dim at every opening";
         Run(0.7f);  // the sleeping sticker grows in
         ASSERT_TRUE(albom->hitTime);
         if (tap) {
@@ -55,6 +57,7 @@ protected:
     static void SetStars(int n) { PlayerPrefs::SetInt("STARS", n); }
 
     AlbomScript* albom = nullptr;
+    float dimmed = 1;
 };
 
 TEST_F(AlbomTest, NewPlayerSeesThePopUpFlyToTheIconThenTheIconPulses) {

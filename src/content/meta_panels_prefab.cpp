@@ -134,7 +134,7 @@ void BuildWheel(GameObject* canvas, GameObject* managerObject, UIController& ui,
     ui.spinWheel = wheel;
     managerObject->GetComponent<LevelUpController>()->spinWheel = wheel;
 
-    Text* header = ui::OneLine(ui::Label("WheelPanelHeader", panel, "LEVEL UP!", 110, palette::gold, {900, 150}, {0, 700}));
+    Text* header = ui::OneLine(ui::Label("WheelPanelHeader", panel, "LEVEL UP!", 110, palette::gold, {900, 150}, {0, 680}));
     header->bold = true;
     header->outline = true;
     ui.WheelPanelHeader = header;
@@ -208,9 +208,11 @@ void BuildBestEmojiButton(GameObject* canvas, BestEmojiRewardedButton& best) {
 void BuildHints(GameObject* canvas, UIController& ui) {
     const std::array<const char*, 3> texts{"Tap SPAWN to place an emoji", "Drag an emoji onto its twin to merge them!",
                                            "Out of emojis: win levels to earn more!"};
-    const std::array<const char*, 3> icons{"👇", "👆", "🏆"};
+    const std::array<const char*, 3> icons{"💡", "👆", "🏆"};
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        Image* hint = ui::Panel(JoinText("tutorialHint", std::to_string(i + 1)), canvas, {940, 110}, {0, i == 0 ? -470.f : 685.f},
+        // The first sits just over the spawn button it points at, the others above the board.
+        Image* hint = ui::Panel(JoinText("tutorialHint", std::to_string(i + 1)), canvas, {940, i == 0 ? 92.f : 110.f},
+                                {0, i == 0 ? -522.f : 685.f},
                                 palette::plate, 0.5f);
         ui::Picture("icon", hint->gameObject(), Sprite::Emoji(icons[i]), {80, 80}, {-400, 0});
         ui::OneLine(ui::Label("text", hint->gameObject(), texts[i], 46, palette::ink, {780, 100}, {40, 0}))->bold = true;

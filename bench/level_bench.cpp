@@ -7,7 +7,9 @@
 //     fresh launch (untimed) whenever the window has passed;
 //   - the daily grab minigame mid-fall with 30 emojis on the way down: one more spawned at
 //     the top for each that falls out of sight, so the count holds;
-//   - the merge board's fortune wheel turning: spun again (untimed) whenever it stops.
+//   - the merge board's fortune wheel turning: spun again (untimed) whenever it stops;
+//   - the meta branch's win screen over that level: the emoji swinging over the multiplier
+//     blocks, the counters counted, the confetti still falling.
 // The bare side replays the frames recorded from the game (DrawRecorder) with SDL calls
 // only: the same sprites, texts, lines and particles, with nothing of ours in between;
 // pretinted:1 first gives each tinted or scaled copy a texture tinted and sized once, as a
@@ -36,6 +38,8 @@
 #include "meta_game/activator_meta.h"
 #include "meta_game/spin_wheel.h"
 #include "meta_game/ui_controller.h"
+#include "game_flow/win_screen.h"
+#include "platform/core/branches.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -405,6 +409,48 @@ void BM_BareWheelFrame(benchmark::State& state, bool window) {
     Replay(state, recorder);
 }
 
+// ---------------------------------------------------------------- win screen
+
+bool WinScreenUp(const LevelSession& session) {
+    const smile::WinScreen* screen = session.Manager()->winScreen;
+    return screen && screen->background->gameObject()->activeSelf();
+}
+
+// The busiest level won under the meta branch 5, its win screen up and counted, the emoji
+// swinging; nobody claims, so it swings on.
+void HoldWinScreen(RenderDevice& device, std::unique_ptr<LevelSession>& session) {
+    session = std::make_unique<LevelSession>(device);
+    Branches::Set("meta", 5);  // after the launch's reset of the game's statics
+    session->StartAt(LevelSession::BusiestSavedLevel());
+    Branches::Clear();
+    session->PlayLevel(1);
+    for (int i = 0; i < 180 && !WinScreenUp(*session); ++i) session->Frame();
+    Check(WinScreenUp(*session), "no win screen under the meta branch 5");
+    session->Run(1.5f);
+    Check(!session->Manager()->winScreen->_isSetReward, "the counters still count");
+}
+
+void BM_WinScreenFrame(benchmark::State& state, bool window) {
+    TimeHeldFrame(state, window, HoldWinScreen, [](const LevelSession& session) {
+        Check(WinScreenUp(session), "the win screen closed");
+    });
+}
+
+// Two seconds of the swing recorded, replayed bare.
+void BM_BareWinScreenFrame(benchmark::State& state, bool window) {
+    const QuietStderr quiet;
+    auto device = bench_device::Open(window);
+    std::unique_ptr<LevelSession> session;
+    HoldWinScreen(*device, session);
+    DrawRecorder recorder(*device);
+    RenderSystem system;
+    for (int i = 0; i < 3; ++i) Draw(system, recorder, *session);
+    recorder.TakeFrames();
+    for (int i = 0; i < 120; ++i) Draw(system, recorder, *session);
+    session.reset();
+    Replay(state, recorder);
+}
+
 // Headless under the names the summary reads; in a window (SMILE_BENCH_WINDOW, under Xvfb)
 // with the process's CPU time, Mesa's drawing threads included, beside the wall time.
 [[maybe_unused]] const bool registered = [] {
@@ -427,6 +473,8 @@ void BM_BareWheelFrame(benchmark::State& state, bool window) {
         add("BM_BareGrabFrame", BM_BareGrabFrame)->Arg(0)->Arg(1)->ArgName("pretinted");
         add("BM_WheelFrame", BM_WheelFrame);
         add("BM_BareWheelFrame", BM_BareWheelFrame)->Arg(0)->Arg(1)->ArgName("pretinted");
+        add("BM_WinScreenFrame", BM_WinScreenFrame);
+        add("BM_BareWinScreenFrame", BM_BareWinScreenFrame)->Arg(0)->Arg(1)->ArgName("pretinted");
     }
     return true;
 }();

@@ -235,6 +235,8 @@ summary() {
       windowRow("  bare replay pretinted", "BM_GrabFrame/window.*", "BM_BareGrabFrame/window/pretinted:1.*")
       windowRow("fortune wheel turning", "BM_WheelFrame/window.*", "BM_BareWheelFrame/window/pretinted:0.*")
       windowRow("  bare replay pretinted", "BM_WheelFrame/window.*", "BM_BareWheelFrame/window/pretinted:1.*")
+      windowRow("win screen, the emoji swinging", "BM_WinScreenFrame/window.*", "BM_BareWinScreenFrame/window/pretinted:0.*")
+      windowRow("  bare replay pretinted", "BM_WinScreenFrame/window.*", "BM_BareWinScreenFrame/window/pretinted:1.*")
       print "Target: ≤ 1.5 in frame time and in CPU (CPU a frame × 60 = CPU a second of play)."
       print ""
       coldTable("window")
@@ -251,6 +253,7 @@ summary() {
     row("win panel while the fireworks fly", "BM_WinFrame(/repeats:[0-9]+)?", "BM_BareWinFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
     row("grab minigame, 30 emojis falling", "BM_GrabFrame(/repeats:[0-9]+)?", "BM_BareGrabFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
     row("fortune wheel turning", "BM_WheelFrame(/repeats:[0-9]+)?", "BM_BareWheelFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
+    row("win screen, the emoji swinging", "BM_WinScreenFrame(/repeats:[0-9]+)?", "BM_BareWinScreenFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
     pct("save write p50 (SetInt vs bare upsert)", "p50", "-")
     pct("save write p99 (SetInt vs bare upsert)", "p99", "≤ 1.5")
     print ""

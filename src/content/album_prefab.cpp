@@ -148,6 +148,13 @@ AlbomScript* BuildPage(GameObject* canvas, MainManager& mm) {
     close->onClick.Add(albom, "CloseAlbom", [](AlbomScript& a) { a.CloseAlbom(); });
     albom->openButton = BuildOpenButton(page, *albom);
     albom->buttonShow = BuildVideoButton(page, *albom);
+    Image* full = ui::Panel("fullAlbom", page, {640, 150}, {0, -600}, palette::gold, 0.5f);
+    full->raycastTarget = false;
+    ui::Picture("cup", full->gameObject(), Sprite::Emoji("🏆"), {96, 96}, {-230, 0});
+    ui::OneLine(ui::Label("text", full->gameObject(), "ALBUM COMPLETE!", 58, palette::ink, {440, 110}, {60, 0}))->bold = true;
+    full->gameObject()->AddComponent<OpenPopUpJmp>();
+    full->gameObject()->SetActive(false);
+    albom->fullAlbom = full->gameObject();
     BuildOpening(page, *albom);
     return albom;
 }

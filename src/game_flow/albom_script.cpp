@@ -130,6 +130,7 @@ void AlbomScript::ActiveButtons() {
     if (free == kAllOpen) {
         openButton->SetActive(false);
         buttonShow->SetActive(false);
+        if (fullAlbom) fullAlbom->SetActive(true);
         return;
     }
     if (currentSkin > kStickers - 1) currentSkin = kCurrentSkin.Get();

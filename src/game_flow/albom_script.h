@@ -39,6 +39,7 @@ public:
     std::int64_t openStickTimeBegin = 0;
     bool hitTime = false;              // the sleeping sticker waits for its tap
     ObjectRef<GameObject> black;       // the dimmer behind the album
+    ObjectRef<GameObject> fullAlbom;   // takes the buttons' place once every sticker is open
 
     // Puts the first three prices at 300, 310 and 320.
     static void SetCheapStartCosts();

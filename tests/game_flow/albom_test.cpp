@@ -86,7 +86,9 @@ TEST_F(AlbomTest, NewPlayerSeesThePopUpFlyToTheIconThenTheIconPulses) {
     EXPECT_TRUE(mm->doubleblackPanel->activeSelf());
     EXPECT_FALSE(Icon()->activeSelf());
     EXPECT_EQ(PlayerPrefs::GetInt(kStikerTutor, 0), 1);
-    Tap(albom->gameObject()->FindChild("closeButton"));
+    engine::Input::KeyDown("escape");  // the back key closes it as its cross does
+    Frame();
+    engine::Input::KeyUp("escape");
     EXPECT_FALSE(albom->gameObject()->activeSelf());
     EXPECT_FALSE(mm->doubleblackPanel->activeSelf());
 }
@@ -155,8 +157,11 @@ TEST_P(AlbomOrderTest, StickersOpenInTheirOrderAtTheirPrices) {
         EXPECT_EQ(PlayerPrefs::GetString(kAlbom)[static_cast<std::size_t>(order[n])], '1') << n;
         EXPECT_EQ(PlayerPrefs::GetInt("CurrentSkin"), n + 1);
         if (n == 5 && shopTest == 1) Shot("album_half_full");
+        EXPECT_EQ(albom->fullAlbom->activeSelf(), n == 11) << n;
     }
     EXPECT_EQ(PlayerPrefs::GetString(kAlbom), "111111111111");
+    Run(0.7f);  // the badge grows in
+    if (shopTest == 1) Shot("album_complete");
     EXPECT_FALSE(albom->openButton->activeSelf());
     EXPECT_FALSE(albom->buttonShow->activeSelf());
     Tap(albom->gameObject()->FindChild("closeButton"));

@@ -43,7 +43,7 @@ void SingleChest::MakeChestReward() {
 
 void SingleChest::MakePufParticle() {
     if (PuffParticle) PuffParticle->Play();
-    MakePuffParticles();
+    MakeStarPuffParticles();
 }
 
 void SingleChest::ShowUI() {

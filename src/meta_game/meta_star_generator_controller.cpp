@@ -107,12 +107,17 @@ void MetaStarGeneratorController::MetaOpened() {
 void MetaStarGeneratorController::AcquireOfflineStar() {
     const int amount = AmountFor(GetExitTimeSpan());
     if (amount > 0)
-        if (StarCount* wallet = StarCount::_instance()) wallet->AddStars(amount, false);
+        if (StarCount* wallet = StarCount::_instance()) {
+            wallet->AddStars(amount, false);
+            Log::Info(JoinText("offline income paid ", std::to_string(amount), " stars"));
+        }
     UpdateExitTime();
 }
 
+// An income left uncollected is gone with the board: the next opening counts afresh.
 void MetaStarGeneratorController::MetaClosed() {
     _isMetaOpened = false;
+    if (_uiController) _uiController->HideMetaIncomeUI();
     UpdateExitTime();
 }
 

@@ -193,3 +193,16 @@ TEST_F(MetaIncomeSceneTest, MovingTheClockBackAndForthEarnsNothing) {
     Open();
     EXPECT_EQ(Ui()->OfflineMetaIncomeText->text, "40") << "time past the latest close still pays";
 }
+
+TEST_F(MetaIncomeSceneTest, AnIncomeLeftUncollectedGoesWithTheBoard) {
+    Start(1);
+    Save(9, 10);
+    SaveExit(SecondsAgo(185));
+    Open();
+    ASSERT_TRUE(Ui()->OfflineMetaIncomeAnimator->activeSelf());
+    const int before = Stars();
+    Close();
+    Open();
+    EXPECT_FALSE(Ui()->OfflineMetaIncomeAnimator->activeSelf()) << "no panel of an older absence";
+    EXPECT_EQ(Stars(), before);
+}

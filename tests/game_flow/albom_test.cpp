@@ -93,6 +93,15 @@ TEST_F(AlbomTest, NewPlayerSeesThePopUpFlyToTheIconThenTheIconPulses) {
     EXPECT_FALSE(mm->doubleblackPanel->activeSelf());
 }
 
+TEST_F(AlbomTest, EveryEmojiOfTheAlbumIsInTheFont) {
+    Launch();
+    for (GameObject* root : {mm->shop.get(), albom->gameObject()})
+        for (engine::Image* image : root->GetComponentsInChildren<engine::Image>(true)) {
+            if (image->sprite.kind != engine::Sprite::Kind::Emoji) continue;
+            EXPECT_TRUE(device->HasEmoji(image->sprite.emoji)) << image->sprite.emoji;
+        }
+}
+
 TEST_F(AlbomTest, OpenAlbumTakesTheTouchesOfEveryButtonAroundIt) {
     Launch();
     GameObject* canvas = mm->canvas->gameObject();

@@ -8,6 +8,7 @@
 #include "game_flow/status_old.h"
 #include "levels_line/line_level.h"
 #include "levels_other/bonus_level_time.h"
+#include "levels_other/sl_timer.h"
 #include "levels_other/special_level.h"
 #include "meta_game/best_emoji_rewarded_button.h"
 #include "meta_game/has_meta.h"
@@ -56,6 +57,16 @@ int StartInterLevelFor(int remoteValue) {
 int Remote(const char* key, int defaultValue) { return Sdks::Publisher().GetRemoteInt(key, defaultValue); }
 
 MainManager& Flow() { return *MainManager::_instance; }
+
+// A hard level's countdown waits while an ad covers the game.
+void HoldCountdown(bool held) {
+    if (!MainManager::_instance || !MainManager::_instance->SlTimer) return;
+    SLTimer& timer = *MainManager::_instance->SlTimer;
+    if (held)
+        timer.AdOpened();
+    else
+        timer.AdClosed();
+}
 
 }  // namespace
 
@@ -252,11 +263,13 @@ void VideoScript::RewardedVideoAdRewardedEvent(const AdPlacement& placement, con
 
 void VideoScript::RewardedVideoAdOpenedEvent(const AdInfo&) {
     closeRevarded = false;
+    HoldCountdown(true);
     Log::Info("RewardedVideoAdOpenedEvent");
 }
 
 void VideoScript::RewardedVideoAdClosedEvent(const AdInfo&) {
     closeRevarded = true;
+    HoldCountdown(false);
     const std::int64_t now = GetTimestamp();
     lastInterstitial = now;
     lastInterstitialTouch = now;
@@ -274,6 +287,7 @@ void VideoScript::RewardedVideoAdShowFailedEvent(const AdError& error, const AdI
         Flow().GetBonusLevel(true, false);
     }
     Log::Info("RewardedVideoAdShowFailedEvent " + std::to_string(error.code));
+    HoldCountdown(false);
     lastInterstitialTouch = GetTimestamp();
 }
 
@@ -314,13 +328,17 @@ void VideoScript::InterstitialAdLoadFailedEvent(const AdError& error) {
     if (interType != 1 && interType != 2) Log::Info("InterstitialAdLoadFailedEvent " + std::to_string(error.code));
 }
 
-void VideoScript::InterstitialAdOpenedEvent(const AdInfo&) { Log::Info("InterstitialAdOpenedEvent"); }
+void VideoScript::InterstitialAdOpenedEvent(const AdInfo&) {
+    HoldCountdown(true);
+    Log::Info("InterstitialAdOpenedEvent");
+}
 
 void VideoScript::InterstitialAdClickedEvent(const AdInfo&) { Log::Info("InterstitialAdClickedEvent"); }
 
 void VideoScript::InterstitialAdShowSucceededEvent(const AdInfo&) { Log::Info("InterstitialAdShowSucceededEvent"); }
 
 void VideoScript::InterstitialAdShowFailedEvent(const AdError& error, const AdInfo&) {
+    HoldCountdown(false);
     ContinueInterstitialStep();
     Sdks::Mediation().LoadInterstitial();
     if (interType == 1 || interType == 2) return;
@@ -328,6 +346,7 @@ void VideoScript::InterstitialAdShowFailedEvent(const AdError& error, const AdIn
 }
 
 void VideoScript::InterstitialAdClosedEvent(const AdInfo&) {
+    HoldCountdown(false);
     Sdks::Publisher().DisplayBanner();
     Log::Info("InterstitialAdClosedEvent");
     Sdks::Mediation().LoadInterstitial();

@@ -24,6 +24,7 @@ std::int64_t SLTimer::CooldownMillis() const {
 }
 
 void SLTimer::StartTimer() {
+    metaOpen_ = adShowing_ = false;
     _lastClaimTime = VideoScript::GetTimestamp();
     if (panel) panel->SetActive(true);
     if (text) text->SetText(Format(CooldownMillis()));
@@ -34,16 +35,34 @@ void SLTimer::StartTimer() {
 void SLTimer::StopTime() {
     if (panel) panel->SetActive(false);
     IsTime = false;
+    metaOpen_ = adShowing_ = false;
     StopCountdown();
 }
 
-void SLTimer::ActivateMeta() {
+void SLTimer::ActivateMeta() { Hold(metaOpen_); }
+
+void SLTimer::DeactivateMeta() { Release(metaOpen_); }
+
+void SLTimer::AdOpened() { Hold(adShowing_); }
+
+void SLTimer::AdClosed() { Release(adShowing_); }
+
+// Reasons overlap (a video for a chest on the open board): the clock stops at the first and
+// runs again after the last.
+void SLTimer::Hold(bool& reason) {
+    if (!IsTime || reason) return;
+    const bool running = !Paused();
+    reason = true;
+    if (!running) return;
     _time = VideoScript::GetTimestamp() - _lastClaimTime.value_or(VideoScript::GetTimestamp());
     Log::Info(JoinText("special level countdown paused at ", std::to_string(_time / 1000), " s"));
     StopCountdown();
 }
 
-void SLTimer::DeactivateMeta() {
+void SLTimer::Release(bool& reason) {
+    if (!reason) return;
+    reason = false;
+    if (!IsTime || Paused()) return;
     _lastClaimTime = VideoScript::GetTimestamp() - _time;
     RunCountdown();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/game_flow_scene.h"
 
 using namespace engine;
@@ -52,20 +54,44 @@ TEST_F(SLTimerTest, TheHardLevelFailsAtTheFirstCheckPastItsTimeNeverBefore) {
     EXPECT_TRUE(mm->redFail->activeSelf());
 }
 
-TEST_F(SLTimerTest, TheMetaBoardStopsTheClock) {
-    difficulty->gameObject()->SetActive(true);
-    difficulty->ClickHard();
-    Pass(10);
-    EXPECT_EQ(Left(), "00:20");
-    mm->_activatorMeta->ActivateMeta();
-    Pass(600);  // ten minutes on the board
-    EXPECT_TRUE(Timer().IsTime);
-    EXPECT_FALSE(mm->IsFail);
-    mm->_activatorMeta->DeactivateMeta();
-    Run(0.1f);
-    EXPECT_EQ(Left(), "00:20");
-    Pass(21);
-    EXPECT_TRUE(FailedByTime());
+TEST_F(SLTimerTest, TheMetaBoardAndAdsOverTheGameStopTheClock) {
+    auto& m = *mediation;
+    const auto fire = [](auto& event) { return [&event] { event.Invoke(AdInfo{}); }; };
+    struct Case {
+        const char* what;
+        std::function<void()> open, close;
+    } cases[] = {
+        {"the meta board", [this] { mm->_activatorMeta->ActivateMeta(); }, [this] { mm->_activatorMeta->DeactivateMeta(); }},
+        {"an interstitial", fire(m.onInterstitialAdOpenedEvent), fire(m.onInterstitialAdClosedEvent)},
+        {"a hint video", fire(m.onRewardedVideoAdOpenedEvent), fire(m.onRewardedVideoAdClosedEvent)},
+        // A video for a chest on the board: closing it leaves the board open, and the clock stopped.
+        {"a video on the board",
+         [this, &m] {
+             mm->_activatorMeta->ActivateMeta();
+             m.onRewardedVideoAdOpenedEvent.Invoke(AdInfo{});
+             m.onRewardedVideoAdClosedEvent.Invoke(AdInfo{});
+             Pass(300);
+         },
+         [this] { mm->_activatorMeta->DeactivateMeta(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        difficulty->gameObject()->SetActive(true);
+        difficulty->ClickHard();
+        Pass(10);
+        EXPECT_EQ(Left(), "00:20");
+        c.open();
+        Pass(600);  // ten minutes away from the level
+        EXPECT_TRUE(Timer().IsTime);
+        EXPECT_FALSE(mm->IsFail);
+        c.close();
+        Run(0.1f);
+        EXPECT_EQ(Left(), "00:20");
+        Pass(21);
+        EXPECT_TRUE(FailedByTime());
+        mm->TurnOffBeforeNext();
+        mm->IsFail = false;
+    }
 }
 
 TEST_F(SLTimerTest, AJudgedOrLeftLevelIsNoLongerTimed) {

@@ -233,6 +233,8 @@ void AutoplayBot::CountPlayed() {
 
 void AutoplayBot::WatchProgress(MainManager* mm) {
     const float now = Time::time();
+    // Out of lives a level waits for its heart (up to 15 minutes): that is not time spent on it.
+    if (RevivePanelPlayer::OutOfLives()) levelSince_ += Time::deltaTime();
     if (++framesSinceSignature_ >= kSignatureFrames) {
         framesSinceSignature_ = 0;
         std::string signature = Signature(mm);

@@ -2,6 +2,7 @@
 
 #include "ads/revive_controller.h"
 #include "ads/revive_panel.h"
+#include "platform/sdk/sdks.h"
 #include "platform/time/wall_clock.h"
 
 namespace smile {
@@ -29,6 +30,8 @@ GameObject* FailChoice(const RevivePanel& panel, std::mt19937& rng) {
 GameObject* HeartsChoice(const RevivePanel& panel, std::mt19937& rng) {
     GameObject* buy = panel.notFullHeartsObject ? panel.notFullHeartsObject->FindChild("buyButton") : nullptr;
     if (Shown(panel.exitCross)) return Shown(buy) && Chance(rng, kBuyChance) ? buy : panel.exitCross.get();
+    // Without a video to show, the heart for a video never comes: the bot waits for it.
+    if (!Sdks::Publisher().IsRewardedVideoAvailable()) return nullptr;
     const std::int64_t wait = ReviveController::NextHeartTime() - WallClock::Get().UtcMillis();
     return wait > kLongestWaitMillis || Chance(rng, kVideoHeartChance) ? buy : nullptr;
 }
@@ -42,6 +45,11 @@ RevivePanel* RevivePanelPlayer::Open() {
 }
 
 bool RevivePanelPlayer::FailPanelUp(const RevivePanel& panel) { return Shown(panel.failPanel); }
+
+bool RevivePanelPlayer::OutOfLives() {
+    const RevivePanel* panel = Open();
+    return panel && Shown(panel->heartsPanel) && !Shown(panel->exitCross);
+}
 
 GameObject* RevivePanelPlayer::NextTap(const RevivePanel& panel, std::mt19937& rng) {
     return Shown(panel.failPanel) ? FailChoice(panel, rng) : HeartsChoice(panel, rng);

@@ -3,6 +3,7 @@
 // cannot be closed and sells the missing hearts for the price it shows.
 #include <gtest/gtest.h>
 
+#include "autoplay_log.h"
 #include "played_game.h"
 #include "save_file.h"
 
@@ -83,6 +84,23 @@ TEST_F(LivesTest, OutOfLivesThePanelCannotBeClosedAndBuyingCostsWhatItShowed) {
     EXPECT_EQ(Pref(*p, "ReviveHeartsCount"), 5);
     EXPECT_TRUE(Active(*p, kPanel + "heartsPanel/exitCross"));
     EXPECT_EQ(Text(*p, kPanel + "heartsPanel/headerText"), "Refill Lives");
+}
+
+// A bot that fails half its lines runs out of hearts again and again. With no video to be had
+// it waits out each heart (five minutes) rather than asking for one, and that waiting is not
+// held against the level it waits to replay.
+TEST_F(LivesTest, TheBotOutOfLivesWithoutVideosWaitsForItsHearts) {
+    SmileProcess bot({"--headless", "--autoplay", "20", "--mistakes", "0.5", "--branch", "lives=2", "--ads", "nofill",
+                      "--seed", "1", "--data-dir", (dir_ / "d").string()},
+                     (dir_ / "stderr.txt").string());
+    const auto line = bot.ReadLine(std::chrono::minutes(2));
+    EXPECT_EQ(bot.WaitExit(), 0);
+    ASSERT_TRUE(line);
+    const auto summary = AutoplayLog::ParseSummary(*line);
+    ASSERT_TRUE(summary) << *line;
+    EXPECT_EQ(summary->played, 20);
+    EXPECT_GT(summary->failed, 10);
+    EXPECT_EQ(AutoplayLog::Read(dir_ / "d" / "game.log").errorLines(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -14,15 +14,31 @@ void NoTouchPlashS::SetCount(std::int64_t seconds) {
 
 void NoTouchPlashS::OnEnable() {
     SetCount(VideoScript::_instance->noTouchIndicator);
+    ShareBand(neighbour && neighbour->gameObject()->activeSelf());
     StartCoroutine(Countdown());
 }
+
+void NoTouchPlashS::OnDisable() { ShareBand(false); }
 
 void NoTouchPlashS::Update() {
     const VideoScript& ad = *VideoScript::_instance;
     const std::int64_t quiet = VideoScript::GetTimestamp() - ad.lastInterstitialTouch;
-    if (ad.InterstitialReady() && quiet >= (ad.noTouchInterval - ad.noTouchIndicator) * 1000) return;
+    if (ad.InterstitialReady() && quiet >= (ad.noTouchInterval - ad.noTouchIndicator) * 1000) {
+        ShareBand(neighbour && neighbour->gameObject()->activeSelf());
+        return;
+    }
     StopAllCoroutines();
     gameObject()->SetActive(false);
+}
+
+void NoTouchPlashS::ShareBand(bool apart) {
+    constexpr float kHalfGap = 190;  // half the width of both plates side by side, centre to centre
+    auto* own = gameObject()->GetComponent<RectTransform>();
+    const auto place = [](RectTransform* rt, float x) {
+        if (rt) rt->SetAnchoredPosition({x, rt->anchoredPosition().y});
+    };
+    place(own, apart ? kHalfGap : 0);
+    place(neighbour.get(), apart ? -kHalfGap : 0);
 }
 
 Coroutine NoTouchPlashS::Countdown() {

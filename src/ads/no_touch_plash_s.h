@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/object_ref.h"
+#include "platform/render/ui/rect_transform.h"
 #include "platform/time/coroutine.h"
 
 namespace smile {
@@ -13,12 +15,17 @@ class NoTouchPlashS : public ComponentOf<NoTouchPlashS, Behaviour> {
 public:
     ENGINE_COMPONENT(NoTouchPlashS)
 
+    // A plate that shows in the same band (a hard level's countdown): side by side while both show.
+    ObjectRef<RectTransform> neighbour;
+
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
     Coroutine Countdown();
     void SetCount(std::int64_t seconds);
+    void ShareBand(bool apart);
 };
 
 }  // namespace smile

@@ -10,6 +10,7 @@
 #include "content/palette.h"
 #include "content/ui_kit.h"
 #include "game_flow/main_manager.h"
+#include "levels_other/sl_timer.h"
 
 namespace smile {
 namespace {
@@ -43,7 +44,8 @@ GameObject* BuildNoTouchPlash(GameObject* canvas, MainManager& mm) {
     g->SetActive(false);  // wired before it wakes
     Text* text = ui::OneLine(ui::Label("text", g, "Ads In 5", 56, Color::white(), {380, 90}));
     text->bold = true;
-    g->AddComponent<NoTouchPlashS>();
+    auto* plash = g->AddComponent<NoTouchPlashS>();
+    if (mm.SlTimer && mm.SlTimer->panel) plash->neighbour = mm.SlTimer->panel->GetComponent<RectTransform>();
     mm.noTouchPlash = g;
     return g;
 }

@@ -9,6 +9,7 @@ class MainManager;
 class ABTestDebug;
 
 // "Ads In 5" plate (NoTouchPlashS; child 0 is its text), inactive; set as mm.noTouchPlash.
+// Built after the special countdown plate, which shares its band.
 engine::GameObject* BuildNoTouchPlash(engine::GameObject* canvas, MainManager& mm);
 // The dark cover (mm.blackPanel) and the message card with its circle
 // (mm.noInternetConnectionPanel), both inactive. Built late, so they draw over the game.

@@ -14,7 +14,9 @@
 #include "levels_line/level_manager_circle.h"
 #include "levels_line/level_manager_painting.h"
 #include "levels_line/level_manager_painting_encircle.h"
+#include "levels_other/sl_timer.h"
 #include "levels_other/special_level.h"
+#include "platform/core/join_text.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/ui/canvas.h"
@@ -40,6 +42,9 @@ struct Box {
         return left >= o.left - slack && bottom >= o.bottom - slack && right <= o.right + slack && top <= o.top + slack;
     }
 };
+bool Overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
 struct Disc {
     Vector2 centre;
     float radius;
@@ -198,6 +203,44 @@ TEST_F(ScreenFitScreenshots, LargestLevelFitsEveryWindowShape) {
     }
 }
 
+// A hard level's clock and the idle "Ads In" plate come up in the same band under the title:
+// side by side then, each readable, clear of the HUD and of the field, in every window.
+TEST_F(ScreenFitScreenshots, TheHardLevelsClockAndTheIdlePlateShareTheirBand) {
+    GameObject* field = StartWithFullHud(LargestLevel())->currentField;
+    GameObject* clockPlate = mm->SlTimer->panel;
+    mm->SlTimer->StartTimer();
+    mediation->interstitialReady = true;
+    clock->AdvanceMillis(4100);
+    Run(1.05f);
+    ASSERT_TRUE(clockPlate->activeSelf());
+    ASSERT_TRUE(mm->noTouchPlash->activeSelf());
+    // The buttons and counters round the band; the plates sit over the progress bar by design.
+    GameObject* canvas = mm->canvas->gameObject();
+    std::vector<Shape> hud;
+    for (const char* name : {"starPanel", "settingsButton", "shopButton", "heartsSmallPanel"})
+        AddShapes(*canvas->FindChild(name), hud);
+    for (const Size s : {Size{540, 960}, Size{720, 1280}, Size{600, 800}, Size{1280, 720}, Size{1080, 2340}}) {
+        SCOPED_TRACE(JoinText(std::to_string(s.w), "x", std::to_string(s.h)));
+        ResizeTo(s.w, s.h);
+        if (s.w == 540) Shot("special_countdown_and_idle_plate");
+        const Box idle = UiBox(*mm->noTouchPlash), timer = UiBox(*clockPlate);
+        EXPECT_TRUE(idle.right <= timer.left || timer.right <= idle.left) << "idle " << idle << " over the clock " << timer;
+        for (const Box& plate : {idle, timer}) {
+            EXPECT_TRUE(plate.Inside(ScreenBox())) << plate;
+            for (const Shape& part : hud)
+                EXPECT_FALSE(Overlap(plate, part.box)) << part.name << " " << part.box << " under the plate " << plate;
+        }
+        ExpectFieldClear(*field);
+        const Shape clockShape{"slTimerPanel", timer, false};
+        for (int i = 0; i < field->childCount(); ++i)
+            EXPECT_FALSE(clockShape.Covers(PlateDisc(*field->GetChild(i)))) << field->GetChild(i)->name;
+    }
+    mm->SlTimer->StopTime();
+    Run(0.1f);
+    EXPECT_NEAR((UiBox(*mm->noTouchPlash).left + UiBox(*mm->noTouchPlash).right) / 2, Screen::width() / 2.f, 1)
+        << "alone, the idle plate is centred again";
+}
+
 // The circle, painting and encircle layouts, with their tutorials learnt so the hint and skip
 // show too where the level has them.
 TEST_F(ScreenFitScreenshots, CircleAndPaintingFieldsFitEveryWindowShape) {
@@ -310,9 +353,6 @@ protected:
         const Vector2 a = canvas->CanvasToScreen(Vector2(m->TransformPoint({r.x, r.y, 0})));
         const Vector2 b = canvas->CanvasToScreen(Vector2(m->TransformPoint({r.x + r.width, r.y + r.height, 0})));
         return {a.x, a.y, b.x, b.y};
-    }
-    static bool Overlap(const Box& a, const Box& b) {
-        return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
     }
     struct Found {
         std::vector<std::pair<std::string, Box>> controls, texts;

@@ -375,10 +375,12 @@ void BuildOfflineIncomePanel(GameObject* canvas, UIController& ui) {
 
 void BuildEntryButton(GameObject* canvas, MainGameMetaController& meta, ActivatorMeta& activator) {
     const Vector2 top{0.5f, 1};
-    const Vector2 at{ui::kColumnHalfWidth - 110, -300};
+    // Beside the daily minigame's button, which stands under the stars, clear of the
+    // progress bar's end.
+    const Vector2 at{ui::kColumnHalfWidth - 244, -324};
     GameObject* point = ui::Node("pointButtonMeta", canvas, {10, 10}, at, top);
     meta.pointButtonMeta = point->transform();
-    Button* button = ui::RoundIconButton("metaButton", canvas, "🐣", 150, {MainGameMetaController::kHiddenX, at.y}, top);
+    Button* button = ui::RoundIconButton("metaButton", canvas, "🐣", 100, {MainGameMetaController::kHiddenX, at.y}, top);
     button->onClick.Add({&activator, "ActivateMeta"}, [&activator] { activator.ActivateMeta(); });
     meta.button = button->gameObject();
 }

@@ -13,6 +13,7 @@
 #include "meta_game/spawn_controller.h"
 #include "platform/core/branches.h"
 #include "platform/core/world.h"
+#include "platform/render/ui/rect_transform.h"
 #include "platform/store/player_prefs.h"
 #include "support/meta_board_scene.h"
 
@@ -37,6 +38,18 @@ TEST_F(MetaBoardSceneTest, UnlockNeedsTheBranchAndHappensOnce) {
     EXPECT_TRUE(meta->button->activeSelf());
     EXPECT_TRUE(meta->panelUnlockedArena->gameObject()->activeSelf());
     EXPECT_TRUE(meta->noThanks->interactable) << "the dismiss button comes in after its fade";
+    // The board's button stands clear of the daily minigame's button and its countdown.
+    auto box = [](const GameObject* g) {
+        Vector3 c[4];
+        g->GetComponent<RectTransform>()->GetWorldCorners(c);
+        return std::pair{c[0], c[2]};
+    };
+    const auto [lo, hi] = box(meta->button.get());
+    GameObject* grab = mm->canvas->gameObject()->FindChild("grabButton");
+    for (const GameObject* g : {grab, grab->FindChild("textTime")}) {
+        const auto [glo, ghi] = box(g);
+        EXPECT_TRUE(hi.x <= glo.x || lo.x >= ghi.x || hi.y <= glo.y || lo.y >= ghi.y) << g->name;
+    }
     Shot("meta_unlocked");
     meta->ClosePanelUnlockedArena();
     Run(1);

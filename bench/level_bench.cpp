@@ -9,7 +9,11 @@
 //     the top for each that falls out of sight, so the count holds;
 //   - the merge board's fortune wheel turning: spun again (untimed) whenever it stops;
 //   - the meta branch's win screen over that level: the emoji swinging over the multiplier
-//     blocks, the counters counted, the confetti still falling.
+//     blocks, the counters counted, the confetti still falling;
+//   - a draw level reached by the flow, three of its regions painted by taps;
+//   - the skin shop open on its backgrounds tab;
+//   - the merge board with all 24 cells holding a piece, one dragged over two cells and held
+//     over its twin, which shakes.
 // The bare side replays the frames recorded from the game (DrawRecorder) with SDL calls
 // only: the same sprites, texts, lines and particles, with nothing of ours in between;
 // pretinted:1 first gives each tinted or scaled copy a texture tinted and sized once, as a
@@ -30,23 +34,31 @@
 #include "draw_recorder.h"
 #include "level_session.h"
 #include "quiet_stderr.h"
+#include "content/content_loader.h"
 #include "game_flow/main_manager.h"
 #include "levels_line/level_manager.h"
 #include "levels_line/level_manager_painting.h"
 #include "levels_other/bonus_level_time.h"
-#include "levels_other/emoji_fall.h"
+#include "levels_other/draw_script.h"
 #include "meta_game/activator_meta.h"
+#include "meta_game/single_place.h"
+#include "levels_other/emoji_fall.h"
 #include "meta_game/spin_wheel.h"
 #include "meta_game/ui_controller.h"
 #include "game_flow/win_screen.h"
 #include "platform/core/branches.h"
 #include "platform/core/game_object.h"
+#include "platform/core/join_text.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics_2d.h"
+#include "platform/physics/polygon_collider_2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/render_device.h"
 #include "platform/render/render_system.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/store/player_prefs.h"
+#include "shop/shop.h"
 
 using namespace engine;
 
@@ -220,6 +232,116 @@ void BM_PaintingFrame(benchmark::State& state, bool window) {
     });
 }
 
+// ---------------------------------------------------------------- draw level, shop, merge board
+
+// The first draw level of the old-style bonus list, which the flow plays at a fifth level.
+int FirstDrawBonusLevel() {
+    const auto lists =
+        smile::ContentLoader::LoadLevels(SMILE_DATA_DIR "/levels.json", [](const std::string&) { return true; });
+    const auto& bonus = lists.at("bonusLevelsOld");
+    for (std::size_t i = 0; i < bonus.size(); ++i)
+        if (bonus[i].type == "DrawScript") return static_cast<int>(i);
+    return -1;
+}
+
+// Where a tap paints the region: its centre, or a point on the way to its outline.
+Vector2 TapPointOf(const GameObject& region) {
+    const Vector2 centre{region.transform()->position().x, region.transform()->position().y};
+    std::vector<Vector2> candidates{centre};
+    for (const Vector2 p : region.GetComponent<PolygonCollider2D>()->points) {
+        const Vector3 w = region.transform()->TransformPoint({p.x, p.y, 0});
+        candidates.push_back(Vector2::Lerp(centre, {w.x, w.y}, 0.6f));
+    }
+    for (const Vector2 c : candidates) {
+        const Vector3 s = Camera::main()->WorldToScreenPoint({c.x, c.y, 0});
+        const Ray ray = Camera::main()->ScreenPointToRay(s);
+        const RaycastHit2D hit = Physics2D::Raycast(ray.origin, ray.direction);
+        if (hit && hit.collider->gameObject() == &region) return {s.x, s.y};
+    }
+    Check(false, "no point of a region hits it");
+    return {};
+}
+
+// A draw level reached by the flow (the special-levels branch that plays old-style bonus
+// levels, the saved level and the family count putting the full number on a fifth level),
+// three of its regions painted by taps.
+void HoldDrawLevel(RenderDevice& device, std::unique_ptr<LevelSession>& session) {
+    session = std::make_unique<LevelSession>(device);
+    PlayerPrefs::SetInt("Special-lvls-AB", 0);
+    PlayerPrefs::SetInt("SAVEFAMILY", 3);
+    PlayerPrefs::SetInt("OldBonusLevel", FirstDrawBonusLevel());
+    session->StartAt(1);
+    GameObject* level = session->Manager()->curLevelObj.get();
+    Check(level && level->GetComponent<smile::DrawScript>(), "the fifth level is not a draw level");
+    for (int i = 0; i < 3; ++i) {
+        const Vector2 at = TapPointOf(*level->FindChild(JoinText("region", std::to_string(i))));
+        Input::PointerDown(0, at);
+        session->Frame();
+        Input::PointerUp(0, at);
+        session->Run(0.5f);
+    }
+    int painted = 0;
+    for (const auto& child : level->children())
+        if (child->GetComponent<PolygonCollider2D>()) painted += child->GetComponent<SpriteRenderer>()->enabled() ? 1 : 0;
+    Check(painted == 3, "not three regions painted");
+}
+
+// The skin shop opened over the first level, on its backgrounds tab.
+void HoldShopBackgrounds(RenderDevice& device, std::unique_ptr<LevelSession>& session) {
+    session = std::make_unique<LevelSession>(device);
+    session->StartAt(0);
+    auto* shop = session->world().FindObjectOfType<smile::Shop>(true);
+    Check(shop && shop->panels.size() == 3, "no shop with three tabs");
+    shop->ActivatorShop(true);
+    session->Run(1);
+    shop->SwitchPanel(2);
+    session->Run(1);
+    Check(shop->panels[2]->gameObject()->activeInHierarchy(), "the backgrounds tab is not shown");
+}
+
+constexpr int kBoardCells = 24;  // the whole board, four by six
+
+// The merge board opened with every cell holding a piece, one of them dragged over two cells
+// and held over a third, its twin there shaking.
+void HoldMetaBoard(RenderDevice& device, std::unique_ptr<LevelSession>& session) {
+    Branches::Set("meta", 1);
+    session = std::make_unique<LevelSession>(device);
+    PlayerPrefs::SetInt("isTutorialCompleted", 1);  // a board seen before: no tutorial emojis
+    for (int cell = 0; cell < kBoardCells; ++cell) {
+        PlayerPrefs::SetInt(JoinText("placeSaveplace", std::to_string(cell)), 1 + cell % 8);
+        PlayerPrefs::SetInt(JoinText("placeSaveTypeplace", std::to_string(cell)), 0);
+    }
+    session->StartAt(0);
+    smile::ActivatorMeta& meta = *session->Manager()->_activatorMeta;
+    meta.ActivateMeta();
+    session->Run(1);
+    const Camera* camera = meta.cameraMeta->GetComponent<Camera>();
+    auto at = [&](int cell) {
+        const GameObject* place = session->world().Find(JoinText("MetaGame/cells/place", std::to_string(cell)));
+        Check(place, "no such cell");
+        const Vector3 s = camera->WorldToScreenPoint(place->transform()->position());
+        return Vector2{s.x, s.y};
+    };
+    int busy = 0;
+    for (int cell = 0; cell < kBoardCells; ++cell)
+        busy += session->world().Find(JoinText("MetaGame/cells/place", std::to_string(cell)))->GetComponent<smile::ZindleMetaGame::SinglePlace>()->IsBusy();
+    Check(busy == kBoardCells, "the board is not full");
+    Input::PointerDown(0, at(0));
+    session->Frame();
+    for (const int cell : {1, 2, 8})  // the level 1 of cell 0 over cells of levels 2, 3, and its twin
+        for (int i = 0; i < 6; ++i) {
+            Input::PointerMove(0, at(cell));
+            session->Frame();
+        }
+}
+
+void BM_DrawLevelFrame(benchmark::State& state, bool window) { TimeHeldFrame(state, window, HoldDrawLevel, [](const LevelSession&) {}); }
+void BM_ShopFrame(benchmark::State& state, bool window) { TimeHeldFrame(state, window, HoldShopBackgrounds, [](const LevelSession&) {}); }
+void BM_MetaBoardFrame(benchmark::State& state, bool window) {
+    TimeHeldFrame(state, window, HoldMetaBoard, [](const LevelSession&) {});
+    Branches::Clear();
+}
+
 // ---------------------------------------------------------------- grab minigame
 // The session's wall clock stands still, so the fall spawns only when told and never ends.
 
@@ -323,6 +445,12 @@ void BM_BareWinFrame(benchmark::State& state, bool window) {
     Replay(state, recorder);
 }
 void BM_BarePaintingFrame(benchmark::State& state, bool window) { ReplayHeldFrame(state, window, HoldPainting); }
+void BM_BareDrawLevelFrame(benchmark::State& state, bool window) { ReplayHeldFrame(state, window, HoldDrawLevel); }
+void BM_BareShopFrame(benchmark::State& state, bool window) { ReplayHeldFrame(state, window, HoldShopBackgrounds); }
+void BM_BareMetaBoardFrame(benchmark::State& state, bool window) {
+    ReplayHeldFrame(state, window, HoldMetaBoard);
+    Branches::Clear();
+}
 
 // Two seconds of the fall recorded, replayed bare.
 void BM_BareGrabFrame(benchmark::State& state, bool window) {
@@ -469,6 +597,12 @@ void BM_BareWinScreenFrame(benchmark::State& state, bool window) {
         add("BM_BareLevelFrame", BM_BareLevelFrame)->Arg(0)->Arg(1)->ArgName("pretinted");
         add("BM_BareWinFrame", BM_BareWinFrame)->Arg(0)->Arg(1)->ArgName("pretinted");
         add("BM_BarePaintingFrame", BM_BarePaintingFrame)->Arg(0)->Arg(1)->ArgName("pretinted");
+        add("BM_DrawLevelFrame", BM_DrawLevelFrame);
+        add("BM_BareDrawLevelFrame", BM_BareDrawLevelFrame)->Arg(0)->Arg(1)->ArgName("pretinted");
+        add("BM_ShopFrame", BM_ShopFrame);
+        add("BM_BareShopFrame", BM_BareShopFrame)->Arg(0)->Arg(1)->ArgName("pretinted");
+        add("BM_MetaBoardFrame", BM_MetaBoardFrame);
+        add("BM_BareMetaBoardFrame", BM_BareMetaBoardFrame)->Arg(0)->Arg(1)->ArgName("pretinted");
         add("BM_GrabFrame", BM_GrabFrame);
         add("BM_BareGrabFrame", BM_BareGrabFrame)->Arg(0)->Arg(1)->ArgName("pretinted");
         add("BM_WheelFrame", BM_WheelFrame);

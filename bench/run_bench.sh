@@ -237,6 +237,12 @@ summary() {
       windowRow("  bare replay pretinted", "BM_WheelFrame/window.*", "BM_BareWheelFrame/window/pretinted:1.*")
       windowRow("win screen, the emoji swinging", "BM_WinScreenFrame/window.*", "BM_BareWinScreenFrame/window/pretinted:0.*")
       windowRow("  bare replay pretinted", "BM_WinScreenFrame/window.*", "BM_BareWinScreenFrame/window/pretinted:1.*")
+      windowRow("draw level, 3 regions painted", "BM_DrawLevelFrame/window.*", "BM_BareDrawLevelFrame/window/pretinted:0.*")
+      windowRow("  bare replay pretinted", "BM_DrawLevelFrame/window.*", "BM_BareDrawLevelFrame/window/pretinted:1.*")
+      windowRow("shop, the backgrounds tab", "BM_ShopFrame/window.*", "BM_BareShopFrame/window/pretinted:0.*")
+      windowRow("  bare replay pretinted", "BM_ShopFrame/window.*", "BM_BareShopFrame/window/pretinted:1.*")
+      windowRow("merge board, 24 pieces, one dragged", "BM_MetaBoardFrame/window.*", "BM_BareMetaBoardFrame/window/pretinted:0.*")
+      windowRow("  bare replay pretinted", "BM_MetaBoardFrame/window.*", "BM_BareMetaBoardFrame/window/pretinted:1.*")
       print "Target: ≤ 1.5 in frame time and in CPU (CPU a frame × 60 = CPU a second of play)."
       print ""
       coldTable("window")
@@ -254,6 +260,9 @@ summary() {
     row("grab minigame, 30 emojis falling", "BM_GrabFrame(/repeats:[0-9]+)?", "BM_BareGrabFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
     row("fortune wheel turning", "BM_WheelFrame(/repeats:[0-9]+)?", "BM_BareWheelFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
     row("win screen, the emoji swinging", "BM_WinScreenFrame(/repeats:[0-9]+)?", "BM_BareWinScreenFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
+    row("draw level, 3 regions painted", "BM_DrawLevelFrame(/repeats:[0-9]+)?", "BM_BareDrawLevelFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
+    row("shop, the backgrounds tab", "BM_ShopFrame(/repeats:[0-9]+)?", "BM_BareShopFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
+    row("merge board, 24 pieces, one dragged", "BM_MetaBoardFrame(/repeats:[0-9]+)?", "BM_BareMetaBoardFrame/pretinted:1(/repeats:[0-9]+)?", "≤ 1.5")
     pct("save write p50 (SetInt vs bare upsert)", "p50", "-")
     pct("save write p99 (SetInt vs bare upsert)", "p99", "≤ 1.5")
     print ""

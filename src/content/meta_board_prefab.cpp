@@ -52,10 +52,6 @@ constexpr float kOrthographicSize = 7.5f;
 constexpr int kColumns = 4, kRows = 6;
 constexpr float kCellStep = 1.5f, kCellSize = 1.34f, kTopRowY = 4.1f, kFixtureY = -5.1f;
 constexpr Color kBackdrop = Color::FromBytes(214, 240, 214);
-// The camera always sees the board's full height and, on a wide window, up to 2.4 times
-// that across; a backdrop much bigger than the view costs the software renderer a copy of
-// its whole size every frame (60 × 60 made a board frame take 40 ms instead of 5).
-constexpr Vector2 kBackdropSize{2 * 2.4f * kOrthographicSize, 2 * kOrthographicSize + 1};
 constexpr Color kBoardColor = Color::FromBytes(150, 205, 140);
 constexpr Color kCellColor = Color::FromBytes(255, 255, 255, 215);
 constexpr Color kPieceShadow = Color::FromBytes(40, 60, 40, 80);
@@ -294,9 +290,6 @@ void BuildFixtures(GameObject* board) {
 }
 
 GameObject* BuildBoard(GameObject* root, SpawnController& spawn) {
-    GameObject* backdrop = GameObject::Create("backdrop", root);
-    backdrop->transform()->SetLocalPosition({0, 0, 5});
-    AddWorldSprite(backdrop, Sprite::Shape(ShapeKind::Rect, kBackdropSize), kBackdrop, -10);
     GameObject* board = GameObject::Create("Platform", root);
     board->transform()->SetLocalPosition({0, 0, 0.1f});
     const Vector2 boardSize{kColumns * kCellStep + 0.5f, kRows * kCellStep + 0.5f};
@@ -322,7 +315,10 @@ Camera* BuildMetaCamera(GameObject* root) {
     g->transform()->SetLocalPosition({0, 0, -10});
     auto* camera = g->AddComponent<Camera>();
     camera->orthographicSize = kOrthographicSize;
+    // Its clear hides the game's frame below: a sprite over its whole view cost a scaled,
+    // blended copy of every pixel each frame.
     camera->backgroundColor = kBackdrop;
+    camera->clearFlags = CameraClearFlags::SolidColor;
     camera->depth = 1;
     auto* fit = g->AddComponent<CameraSize>();
     fit->GameWidth = kOrthographicSize * 0.75f;

@@ -15,6 +15,10 @@ struct Ray {
     Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
+// What a camera clears before it draws. The main camera's frame always starts from its
+// background colour; another one draws over it unless it clears with SolidColor.
+enum class CameraClearFlags { SolidColor, Nothing };
+
 class Camera : public ComponentOf<Camera> {
 public:
     ENGINE_COMPONENT(Camera)
@@ -25,6 +29,7 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     Rect viewport{0, 0, 1, 1};    // normalized rect of the screen this camera draws into
+    CameraClearFlags clearFlags = CameraClearFlags::Nothing;
 
     float aspect() const;         // pixel width / pixel height of its viewport
     Rect pixelRect() const;       // in screen pixels, bottom-left origin

@@ -24,6 +24,15 @@ void RenderSystem::Collect(const GameObject& object) {
     for (const auto& child : object.children()) Collect(*child);
 }
 
+// A clear of the whole frame, or a fill of the camera's part of it: a screen-sized sprite
+// behind the rest costs a blended, scaled copy of every pixel.
+void RenderSystem::ClearView(RenderDevice& device, const Camera& camera, const Rect& clip) {
+    if (camera.viewport == Rect{0, 0, 1, 1}) return device.Clear(camera.backgroundColor);
+    const Vector2 corners[4] = {{clip.x, clip.y}, {clip.x + clip.width, clip.y}, {clip.x + clip.width, clip.y + clip.height},
+                                {clip.x, clip.y + clip.height}};
+    device.DrawQuad(nullptr, corners, Rect{0, 0, 1, 1}, camera.backgroundColor);
+}
+
 void RenderSystem::DrawWorld(RenderDevice& device, const World& world) {
     Camera::AllCameras(cameras_);
     const Camera* main = Camera::main();
@@ -43,6 +52,7 @@ void RenderSystem::DrawWorld(RenderDevice& device, const World& world) {
         const Rect clip{view.pixels.x, screenHeight - view.pixels.y - view.pixels.height, view.pixels.width,
                         view.pixels.height};
         device.SetClip(whole ? nullptr : &clip);
+        if (camera != main && camera->clearFlags == CameraClearFlags::SolidColor) ClearView(device, *camera, clip);
         for (const Item& item : items_)
             if (view.Sees(item.renderer->boundsCenter(), item.renderer->boundsExtent(), camera->nearClipPlane,
                           camera->farClipPlane))

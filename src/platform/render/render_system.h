@@ -4,6 +4,8 @@
 // canvases on top; then presents. Buffers are kept between frames.
 #include <vector>
 
+#include "platform/core/math.h"
+
 namespace engine {
 
 class Camera;
@@ -30,6 +32,7 @@ private:
         int layer, order, sequence;
     };
     void Collect(const GameObject& object);
+    static void ClearView(RenderDevice& device, const Camera& camera, const Rect& clip);
 
     std::vector<Item> items_;
     std::vector<Camera*> cameras_;

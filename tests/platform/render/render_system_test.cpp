@@ -157,6 +157,29 @@ TEST_F(RenderSystemTest, InactiveDisabledAndOffScreenRenderersAreSkipped) {
     EXPECT_TRUE(IsBackground(100, 100));
 }
 
+// A camera drawn over the main one (a board opened over the game) hides the game's frame by
+// clearing, whole screen or its own viewport, and only if asked.
+TEST_F(RenderSystemTest, ALaterCameraClearsItsViewOnlyWithSolidColor) {
+    Square("game", Color::red(), {-4, 0, 0});  // pixels 0 to 40 across
+    GameObject* go = GameObject::Create("board camera");
+    go->transform()->SetLocalPosition({100, 0, -10});  // sees none of the game
+    auto* board = go->AddComponent<Camera>();
+    board->orthographicSize = 5;
+    board->depth = 1;
+    board->backgroundColor = Color(0, 1, 0, 1);
+    Render();
+    EXPECT_EQ(At(10, 100), (Rgba{255, 0, 0, 255})) << "nothing cleared: the game shows";
+
+    board->clearFlags = CameraClearFlags::SolidColor;
+    Render();
+    EXPECT_EQ(At(10, 100), (Rgba{0, 255, 0, 255}));
+
+    board->viewport = {0.5f, 0, 0.5f, 1};
+    Render();
+    EXPECT_EQ(At(10, 100), (Rgba{255, 0, 0, 255})) << "outside its viewport the game stays";
+    EXPECT_EQ(At(150, 100), (Rgba{0, 255, 0, 255}));
+}
+
 TEST_F(RenderSystemTest, ScreenshotIsAPngOfTheFrame) {
     Square("square", Color::red());
     Render();

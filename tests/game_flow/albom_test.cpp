@@ -141,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, AlbomIconTest,
                                            IconCase{"tooPoor", 99, 0, true, false, false},
                                            IconCase{"secondCosts200", 150, 1, true, false, false},
                                            IconCase{"allOpen", 100000, 12, true, false, false},
-                                           IconCase{"newPoor", 50, 0, false, false, false}),
+                                           IconCase{"newPoor", 50, 0, false, false, false},
+                                           IconCase{"newPlayer", 100, 0, false, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class AlbomOrderTest : public AlbomTest, public ::testing::WithParamInterface<int> {};

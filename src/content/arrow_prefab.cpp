@@ -74,9 +74,7 @@ void BuildArrowPanel(GameObject* canvas, MainManager& mm) {
     });
     noThanks->SetActive(false);
     script->noThanks = noThanks;
-    mm.ArrowO = panel;
-    // Under the star counter, which the stars fly to.
-    panel->transform()->SetSiblingIndex(canvas->FindChild("starPanel")->transform()->GetSiblingIndex());
+    mm.ArrowO = panel;  // the scene places it over the HUD's buttons, under the star counter
 }
 
 }  // namespace smile

@@ -134,6 +134,12 @@ void BuildLevels(MainManager& mm, const SceneOptions& options) {
     LineRenderer::DefineMaterial(mm.TutorLineMaterial, {Color(palette::blue.r, palette::blue.g, palette::blue.b, 0.45f), LinePattern::Dashed});
 }
 
+// Moves `g` among its siblings to draw just over `below`.
+void DrawOver(GameObject& g, const GameObject& below) {
+    const int at = below.GetSiblingIndex();
+    g.SetSiblingIndex(g.GetSiblingIndex() < at ? at : at + 1);
+}
+
 // The back key closes the panels above the level, or asks before the game quits.
 void BuildBackKey(GameObject* canvas, MainManager& mm, SettingScript* settings) {
     auto* back = canvas->AddComponent<BackKey>();
@@ -187,7 +193,12 @@ void BuildCanvas(MainManager& mm) {
     // The album covers every button of the HUD, the merge board's too; the notices cover it.
     for (GameObject* part : {mm.doubleblackPanel.get(), g->FindChild("albom")})
         part->transform()->SetSiblingIndex(mm.noTouchPlash->transform()->GetSiblingIndex() - 1);
-    g->FindChild("metaButton")->transform()->SetSiblingIndex(mm.doubleblackPanel->transform()->GetSiblingIndex());
+    // The merge board's button with the rest of the HUD, under every panel's dimmer; the star
+    // arrow's dimmer over them all too, but not over the counter its stars fly to.
+    GameObject* metaButton = g->FindChild("metaButton");
+    DrawOver(*metaButton, *settings);
+    DrawOver(*mm.ArrowO, *metaButton);
+    DrawOver(*g->FindChild("starPanel"), *mm.ArrowO);
     BuildABTestDebug(g);  // QA's, over everything but the quit question
     BuildBackKey(g, mm, panel);
 }

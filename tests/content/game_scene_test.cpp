@@ -10,6 +10,7 @@
 #include "levels_other/sl_timer.h"
 #include "levels_other/special_level.h"
 #include "platform/audio/audio_system.h"
+#include "platform/input/event_system.h"
 #include "platform/render/ui/text.h"
 #include "support/shipped_scene.h"
 
@@ -216,4 +217,55 @@ TEST_F(GameSceneTest, SoundSwitchedOffInSettingsSilencesWinsAndStaysOff) {
     StartAt(0, false);
     Join('f', 0, 's', 0);
     EXPECT_EQ(WinSoundsPlayed(), 0);
+}
+
+// Whatever modal panel is up, its dimmer takes the touches of the buttons round the level: the
+// merge board's button and the others of the HUD cannot be pressed through it.
+TEST_F(GameSceneTest, EveryModalPanelCoversTheButtonsOfTheHud) {
+    StartAt(1);
+    GameObject* canvas = mm->canvas->gameObject();
+    GameObject* meta = canvas->FindChild("metaButton");
+    meta->transform()->SetLocalPosition(canvas->FindChild("pointButtonMeta")->transform()->localPosition());
+    const char* buttons[] = {"metaButton", "settingsButton", "shopButton", "grabButton", "hintButton", "skipButton"};
+    const struct {
+        const char* panel;
+        std::vector<const char*> parts;  // shown to open it
+    } panels[] = {
+        {"win panel", {"darkPanel", "greenWin", "nextButton"}},
+        {"fail panel", {"darkPanel", "redFail", "restartButton2"}},
+        {"win screen", {"winScreen", "winScreen/background"}},
+        {"fail screen", {"failScreen", "failScreen/background"}},
+        {"map", {"map"}},
+        {"star arrow", {"ArrowO"}},
+        {"rating", {"ratingPanel"}},
+        {"thanks", {"thanksYou"}},
+        {"free offer", {"specialLevelPanel"}},
+        {"rewarded offer", {"specialLevelPanelOld"}},
+        {"difficulty", {"difficultyPanel"}},
+        {"skin shop", {"shopRoot/shop"}},
+        {"hearts", {"revivePanel", "revivePanel/backGround", "revivePanel/heartsPanel"}},
+        {"lives fail", {"revivePanel", "revivePanel/backGround", "revivePanel/failPanel"}},
+        {"minigame", {"grabSettings"}},
+    };
+    for (const auto& p : panels) {
+        SCOPED_TRACE(p.panel);
+        std::vector<GameObject*> opened;
+        for (const char* part : p.parts) {
+            GameObject* g = canvas->Find(part);
+            ASSERT_NE(g, nullptr) << part;
+            g->SetActive(true);
+            opened.push_back(g);
+        }
+        Run(1);  // dimmers fade in, panels grow
+        for (const char* name : buttons) {
+            GameObject* button = canvas->FindChild(name);
+            button->SetActive(true);
+            const auto hits = EventSystem::current()->RaycastAll(ScreenOf(button));
+            ASSERT_FALSE(hits.empty()) << name;
+            EXPECT_FALSE(hits.front()->path().starts_with(button->path()))
+                << name << " takes a touch over the " << p.panel << ": " << hits.front()->path();
+        }
+        for (auto it = opened.rbegin(); it != opened.rend(); ++it) (*it)->SetActive(false);
+        Run(0.1f);
+    }
 }

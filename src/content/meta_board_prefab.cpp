@@ -439,9 +439,9 @@ void BuildMetaGame(MainManager& mm, GameObject* mainCanvas) {
     BuildParticles(*particles, root);
     managerObject->AddComponent<MetaStarGeneratorController>();
     BuildHoop(*managerObject->AddComponent<EmojiMoveEffectsManager>(), root);
-    // Chest rewards: a few levels' worth of stars or emojis, now and then some IQ.
-    levelUp->_chestRewards = {{OfferType::Stars, 30}, {OfferType::Stars, 50}, {OfferType::Emoji, 6},
-                              {OfferType::Emoji, 10}, {OfferType::IQ, 5}};
+    // Chest rewards: a few levels' worth of stars or emojis (a win pays one), now and then some IQ.
+    levelUp->_chestRewards = {{OfferType::Stars, 30}, {OfferType::Stars, 50}, {OfferType::Emoji, 3},
+                              {OfferType::Emoji, 5}, {OfferType::IQ, 5}};
 
     activator.fields = mm.fields;
     activator.canvasGame = mainCanvas;

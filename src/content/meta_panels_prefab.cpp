@@ -37,23 +37,26 @@ const Vector2 kTop{0.5f, 1};
 constexpr Color kDim = Color::FromBytes(30, 24, 40, 190);
 constexpr Color kCover = Color::FromBytes(150, 150, 160, 200);
 
-// The experience table: each level a little longer than the one before; past its end the
-// last row's requirement grows by itself each level.
-constexpr std::array<float, 10> kRequiredExp{100, 150, 200, 260, 330, 400, 480, 560, 650, 750};
+// The experience table. A merge pays a share of the current row, so the rows set only what a
+// level-up carries over: the first level comes during the tutorial, and a second row four
+// times the first keeps its excess from filling most of the next bar. Past its end the last
+// row's requirement grows by itself each level.
+constexpr std::array<float, 10> kRequiredExp{100, 400, 600, 800, 1000, 1250, 1500, 1750, 2000, 2500};
 
 struct Sector {
     OfferType type;
     float amount;
     Color color;
 };
-// Clockwise from the top. Stars and IQ small and often, emojis to merge, one skin.
+// Clockwise from the top. Stars and IQ small and often, emojis to merge (a few wins' worth, as
+// a win pays one), one skin.
 const std::array<Sector, 8> kSectors{{
     {OfferType::Stars, 25, Color::FromBytes(255, 214, 110)},
-    {OfferType::Emoji, 5, Color::FromBytes(140, 210, 255)},
+    {OfferType::Emoji, 3, Color::FromBytes(140, 210, 255)},
     {OfferType::IQ, 10, Color::FromBytes(255, 160, 190)},
     {OfferType::Stars, 50, Color::FromBytes(170, 230, 150)},
     {OfferType::Skin, 1, Color::FromBytes(200, 170, 255)},
-    {OfferType::Emoji, 10, Color::FromBytes(255, 190, 130)},
+    {OfferType::Emoji, 5, Color::FromBytes(255, 190, 130)},
     {OfferType::IQ, 20, Color::FromBytes(120, 225, 215)},
     {OfferType::Stars, 100, Color::FromBytes(255, 140, 120)},
 }};

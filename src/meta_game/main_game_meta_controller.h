@@ -23,7 +23,8 @@ public:
     ENGINE_COMPONENT(MainGameMetaController)
 
     static constexpr float kHiddenX = 560;
-    static constexpr int kEmojisPerWin = 3;
+    // One emoji a win, as the win screen pays: ten wins and the tutorial make one meta level.
+    static constexpr int kEmojisPerWin = 1;
 
     ObjectRef<GameObject> button;
     ObjectRef<Image> panelUnlockedArena;

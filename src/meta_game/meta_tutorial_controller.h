@@ -33,7 +33,7 @@ public:
     float _planeGoalAlpha = 0.62f;
     float _colorChangeSpeed = 1.6f;  // opacity per second
     std::vector<ObjectRef<GameObject>> _tutorialObjects;
-    int _extraEggsAmount = 3;
+    int _extraEggsAmount = 0;  // the tutorial's seven are the gift: more would gain a second level at once
     ObjectRef<GameObject> _tutorialFingerAnimator;
     int _tutorialInventory = 7;
 

@@ -45,7 +45,7 @@ TEST_F(MetaTutorialTest, ShownOnTheFirstVisitOnlyAndARestartInItsMiddleResumesIt
     auto p = LaunchBoard();
     EXPECT_TRUE(Active(*p, Hint(1))) << "part one: the hint at the spawn button";
     EXPECT_EQ(Pref(*p, "placeSaveplace9"), 1) << "the first tutorial emoji, free";
-    EXPECT_EQ(Pref(*p, "emojiInventory"), 10) << "seven for the tutorial and three more";
+    EXPECT_EQ(Pref(*p, "emojiInventory"), 7) << "seven for the tutorial";
     Shot(*p, "meta_tutorial_1");
 
     Spawn(*p);

@@ -1,8 +1,11 @@
 #include "app/autoplay_bot.h"
 
 #include "app/line_level_player.h"
+#include "game_flow/tap_star.h"
+#include "platform/render/ui/button.h"
 #include "support/line_level_scene.h"
 #include "support/log_capture.h"
+#include "support/shipped_scene.h"
 
 using smile::AutoplayBot;
 using smile::LineLevelPlayer;
@@ -66,3 +69,38 @@ TEST_F(AutoplayBotTest, AScreenWhereNothingMovesEndsTheRunWithItsObjectsLogged) 
 }
 
 }  // namespace
+
+namespace {
+
+class AutoplayBotSceneTest : public ShippedScene {
+protected:
+    AutoplayBotSceneTest() { BuildScene(); }
+    void Frames(AutoplayBot& bot, float seconds) {
+        for (float t = 0; t < seconds; t += kFrame) {
+            bot.BeforeFrame();
+            Frame();
+            bot.AfterFrame();
+        }
+    }
+};
+
+}  // namespace
+
+// The rating panel comes again with its rate button off (the grab minigame takes a level back
+// to the second one, or a video took the star's tap): the bot taps a star again, then rates.
+TEST_F(AutoplayBotSceneTest, RatesAgainWhenThePanelComesBackWithItsRateButtonOff) {
+    publisher->Fire(publisher->onReadyEvent);
+    Run(0.5f);
+    engine::GameObject* panel = mm->ratingPanel;
+    const auto* rate = panel->GetComponent<smile::TapStar>()->RateButton->GetComponent<engine::Button>();
+    AutoplayBot bot(world, {1000, 0, 2, {}});
+    panel->SetActive(true);
+    for (int frame = 0; frame < 600 && !rate->interactable; ++frame) Frames(bot, kFrame);
+    ASSERT_TRUE(rate->interactable) << "a star tapped";
+    panel->SetActive(false);
+    panel->SetActive(true);
+    ASSERT_FALSE(rate->interactable);
+    Frames(bot, 10);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FALSE(bot.done());
+}

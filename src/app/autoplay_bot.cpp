@@ -309,7 +309,7 @@ void AutoplayBot::Plan() {
     MainManager* mm = MainManager::_instance;
     if (!mm) return Wait(30);
     // An open shop covers every panel under it: it is closed first.
-    if (PlanAd() || PlanShop(*mm) || PlanAlbum(*mm) || PlanRevive() || PlanRating(*mm) || PlanOffer(mm->specialLevelPanelOld) || PlanOffer(mm->specialLevelPanel) || PlanDifficulty(*mm) ||
+    if (PlanAd() || PlanUnlocked(*mm) || PlanShop(*mm) || PlanAlbum(*mm) || PlanRevive() || PlanRating(*mm) || PlanOffer(mm->specialLevelPanelOld) || PlanOffer(mm->specialLevelPanel) || PlanDifficulty(*mm) ||
         PlanMap(*mm) || PlanArrow() || PlanWinScreen(*mm) || PlanWinPanel(*mm) || PlanFailPanel(*mm) || PlanMeta(*mm) || PlanGrab(*mm) || PlanLevel(*mm))
         return;
     Arrive(nullptr);
@@ -627,16 +627,26 @@ void AutoplayBot::PlanJoin(LineLevel& lines) {
 }
 
 // The unlock announcement leads to the board; on it, every emoji waiting is played out.
+// The merge board just unlocked: its panel covers every screen, the map's too.
+bool AutoplayBot::PlanUnlocked(MainManager& mm) {
+    const ActivatorMeta* activator = mm._activatorMeta;
+    const MainGameMetaController* meta = mm.mainGameMetaController;
+    if (!activator || activator->IsMeta || !meta || !meta->panelUnlockedArena) return false;
+    GameObject* panel = meta->panelUnlockedArena->gameObject();
+    if (!Shown(panel)) return false;
+    Arrive(panel);
+    if (GameObject* play = FindShown(panel, "playButton"))
+        TapButton(play);
+    else
+        Wait(5);
+    return true;
+}
+
 bool AutoplayBot::PlanMeta(MainManager& mm) {
     ActivatorMeta* activator = mm._activatorMeta;
     MainGameMetaController* meta = mm.mainGameMetaController;
     if (!activator || !meta) return false;
     if (!activator->IsMeta) {
-        if (GameObject* panel = FindShown(meta->panelUnlockedArena ? meta->panelUnlockedArena->gameObject() : nullptr,
-                                          "playButton")) {
-            TapButton(panel);
-            return true;
-        }
         if (!metaPlayer_.WantsVisit(*meta)) return false;
         TapButton(meta->button);
         return true;

@@ -95,6 +95,7 @@ private:
     bool PlanWinScreen(MainManager& mm);
     bool PlanWinPanel(MainManager& mm);
     bool PlanFailPanel(MainManager& mm);
+    bool PlanUnlocked(MainManager& mm);
     bool PlanMeta(MainManager& mm);
     bool PlanShop(MainManager& mm);
     bool PlanAlbum(const MainManager& mm);

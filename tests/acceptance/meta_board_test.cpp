@@ -247,6 +247,20 @@ TEST_F(MetaBoardTest, TheClockSetBackADayPaysNothing) {
     EXPECT_TRUE(Logged("lies ahead of the clock"));
 }
 
+// Under the branches that unlock the board every tenth level, its panel opens over the map:
+// the bot answers it first, then the map.
+TEST_F(MetaBoardTest, TheBotAnswersTheUnlockPanelOverTheMap) {
+    for (const char* branch : {"meta=3", "meta=4"}) {
+        SCOPED_TRACE(branch);
+        const auto data = dir_ / branch;
+        SmileProcess bot({"--headless", "--autoplay", "12", "--branch", branch, "--seed", "1", "--data-dir", data.string()},
+                         (dir_ / "bot.txt").string());
+        ASSERT_TRUE(bot.ReadLine(std::chrono::minutes(1)));
+        EXPECT_EQ(bot.WaitExit(), 0) << ReadText(dir_ / "bot.txt");
+        EXPECT_NE(ReadText(data / "game.log").find("meta-game unlocked"), std::string::npos);
+    }
+}
+
 // The bot plays the board with its economy: it presses the cup (moving the clock on to its
 // charge), merges the chests, opens the top ones and takes or doubles their rewards; the
 // saved wallet is the one the screen shows.

@@ -62,8 +62,8 @@ namespace {
 using namespace engine;
 
 // World units either side of the centre: five rows of emojis with room for the HUD above
-// and the hint and skip buttons below.
-constexpr float kOrthographicSize = 7.5f;
+// (its buttons, the progress bar and the hearts) and the hint and skip buttons below.
+constexpr float kOrthographicSize = 8.6f;
 // The designed play area for CameraSize, which sets the size to GameWidth / √aspect:
 // on the 9:16 phone screen this gives kOrthographicSize.
 constexpr float kGameWidth = kOrthographicSize * 0.75f, kGameHeight = 2 * kOrthographicSize;

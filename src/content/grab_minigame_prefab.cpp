@@ -82,11 +82,12 @@ GameObject* BuildResultPanel(GameObject* canvas) {
     return root;
 }
 
-// Under the star counter: the emoji to tap and the time left until the next day's game.
+// Under the star counter, at the column's edge, clear of the countdown plates' band and of
+// the field: the emoji to tap and the time left until the next day's game.
 Button* BuildButton(GameObject* canvas, BonusLevelTime& game) {
-    constexpr Vector2 kAt{ui::kColumnHalfWidth - 115, -310};
-    Button* button = ui::RoundIconButton("grabButton", canvas, "🎁", 130, kAt, {0.5f, 1});
-    Text* time = ui::OneLine(ui::Label("textTime", button->gameObject(), "00:00:00", 34, palette::ink, {200, 50}, {0, -95}));
+    constexpr Vector2 kAt{ui::kColumnHalfWidth - 70, -310};
+    Button* button = ui::RoundIconButton("grabButton", canvas, "🎁", 110, kAt, {0.5f, 1});
+    Text* time = ui::OneLine(ui::Label("textTime", button->gameObject(), "00:00:00", 30, palette::ink, {130, 40}, {0, -80}));
     time->bold = true;
     game.textTime = time;
     button->gameObject()->SetActive(false);

@@ -371,9 +371,9 @@ void BuildOfflineIncomePanel(GameObject* canvas, UIController& ui) {
 
 void BuildEntryButton(GameObject* canvas, MainGameMetaController& meta, ActivatorMeta& activator) {
     const Vector2 top{0.5f, 1};
-    // Beside the daily minigame's button, which stands under the stars, clear of the
-    // progress bar's end.
-    const Vector2 at{ui::kColumnHalfWidth - 244, -324};
+    // Under the daily minigame's button and its countdown, at the column's edge beside the
+    // field's first row.
+    const Vector2 at{ui::kColumnHalfWidth - 70, -470};
     GameObject* point = ui::Node("pointButtonMeta", canvas, {10, 10}, at, top);
     meta.pointButtonMeta = point->transform();
     Button* button = ui::RoundIconButton("metaButton", canvas, "🐣", 100, {MainGameMetaController::kHiddenX, at.y}, top);

@@ -26,7 +26,7 @@ HeartsTimer* AddTimer(Text* text) {
 // Under the progress bar, between the side buttons: the hearts held and the time to the
 // next one. Not a button: it sits where the bonus games' pieces are touched.
 void BuildSmallPanel(GameObject* canvas, RevivePanel& rp) {
-    Image* pill = ui::Panel("heartsSmallPanel", canvas, {250, 90}, {0, -355}, palette::plate,
+    Image* pill = ui::Panel("heartsSmallPanel", canvas, {250, 84}, {0, -350}, palette::plate,
                             0.5f, true, kTop);
     GameObject* p = pill->gameObject();
     GameObject* star = canvas->FindChild("starPanel");

@@ -16,6 +16,7 @@
 #include "levels_line/level_manager_painting_encircle.h"
 #include "levels_other/sl_timer.h"
 #include "levels_other/special_level.h"
+#include "meta_game/main_game_meta_controller.h"
 #include "platform/core/join_text.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
@@ -87,6 +88,11 @@ protected:
         mediation->Fire(mediation->onRewardedVideoAdAvailableEvent, AdInfo{});
         auto* lm = mm->curLevelObj->GetComponent<smile::LineLevel>();
         lm->skipOn = true;  // as after a wrong line
+        // The merge board unlocked and the daily minigame waiting: their buttons up top.
+        mm->mainGameMetaController->ActivateButton();
+        mm->canvas->gameObject()->FindChild("grabButton")->SetActive(true);
+        mm->canvas->gameObject()->FindChild("heartsSmallPanel")->SetActive(true);
+        mm->shop->GetChild(0)->SetActive(true);
         Run(0.5f);
         return lm;
     }
@@ -140,7 +146,8 @@ protected:
         std::vector<Shape> shapes;
         for (const GameObject* g : {mm->levelLabel.get(), canvas->FindChild("starPanel"), canvas->FindChild("settingsButton"),
                                     mm->hintButton.get(), mm->skipButton.get(), mm->progressBar.get(),
-                                    canvas->FindChild("heartsSmallPanel")})
+                                    canvas->FindChild("heartsSmallPanel"), canvas->FindChild("grabButton"),
+                                    mm->mainGameMetaController->button.get(), mm->shop.get()})
             AddShapes(*g, shapes);
         return shapes;
     }
@@ -200,6 +207,26 @@ TEST_F(ScreenFitScreenshots, LargestLevelFitsEveryWindowShape) {
         EXPECT_GT(label.bottom, s.h * 0.85f) << "the level label stays at the top";
         for (const GameObject* part : PanelParts())
             EXPECT_TRUE(UiBox(*part).Inside(screen)) << part->path() << " " << UiBox(*part);
+    }
+}
+
+// Every field layout under the fullest HUD (the merge board's and the daily minigame's
+// buttons, the hearts, the album): no HUD part over any slot, in every window.
+TEST_F(ScreenFitScreenshots, NoHudPartOverAnySlotOfAnyLayout) {
+    GameObject* playing = StartWithFullHud(LargestLevel())->currentField;
+    playing->SetActive(false);
+    for (const char* layout : {"Set3_3", "Set4_4", "Set5_5", "Set3_3_3", "Set4_4_4", "Set5_5_5", "Set_Circle3_3",
+                               "Set_Circle6_6", "Set_Painting", "Set_Painting_Encircle"}) {
+        SCOPED_TRACE(layout);
+        GameObject* field = mm->fields->FindChild(layout);
+        ASSERT_NE(field, nullptr);
+        field->SetActive(true);
+        for (const Size s : {Size{540, 960}, Size{720, 1280}, Size{600, 800}, Size{1280, 720}}) {
+            SCOPED_TRACE(JoinText(std::to_string(s.w), "x", std::to_string(s.h)));
+            ResizeTo(s.w, s.h);
+            ExpectFieldClear(*field);
+        }
+        field->SetActive(false);
     }
 }
 

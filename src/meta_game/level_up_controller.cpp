@@ -9,9 +9,7 @@
 #include "game_flow/status_old.h"
 #include "meta_game/meta_game_manager.h"
 #include "meta_game/rewarded_request.h"
-#include "meta_game/single_price_zone.h"
 #include "meta_game/spawn_controller.h"
-#include "meta_game/spin_wheel.h"
 #include "meta_game/ui_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/join_text.h"
@@ -117,11 +115,10 @@ void LevelUpController::GetDoubleUpgradeAd() { RequestRewarded(kRewardedDoubleSp
 // Paid only while the prize is on offer: a late video reward, or a take pressed while the
 // double's video plays, finds it gone and pays nothing more.
 void LevelUpController::GetUpgradeByFortuneWheel(float multiplier) {
-    SpinWheel* wheel = spinWheel.get();
-    const SinglePriceZone* zone = wheel ? wheel->SinglePriceZone.get() : nullptr;
-    if (!zone || !_uiController || !_uiController->IsPrizeOffered()) return;
-    AddUpgradeAmount(zone->GetOfferType(), zone->GetOfferAmount() * multiplier);
-    if (zone->GetOfferType() == OfferType::Skin)
+    if (!_uiController || !_uiController->IsPrizeOffered()) return;
+    const OfferType type = _uiController->OfferedType();
+    AddUpgradeAmount(type, _uiController->OfferedAmount() * multiplier);
+    if (type == OfferType::Skin)
         _uiController->HideOfferPanelNewSkin();
     else
         _uiController->HideOfferPanel();

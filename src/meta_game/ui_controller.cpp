@@ -132,14 +132,20 @@ void UIController::HideWheel() {
 void UIController::ShowOffer(OfferType type, float rewardAmount) {
     if (type == OfferType::Skin) {
         _element = shop ? shop->RandomElementToWheel() : nullptr;
-        if (_element) {
+        if (_element && !_element->IsBuy()) {
+            _offeredType = type;
+            _offeredAmount = rewardAmount;
             if (_offerImageNewSkin) _offerImageNewSkin->sprite = _element->icon;
             Show(_offerAnimatorNewSkin, true);
             return;
         }
-    } else if (_offer && _offer->Show(type, rewardAmount)) {
-        return;
+        // The shop hands back an owned skin when none is left: the sector pays stars instead.
+        type = OfferType::Stars;
+        rewardAmount = kStarsForOwnedSkins;
     }
+    _offeredType = type;
+    _offeredAmount = rewardAmount;
+    if (_offer && _offer->Show(type, rewardAmount)) return;
     // Nothing can be offered: the wheel closes rather than leave the board waiting on it.
     Log::Warn("fortune wheel prize cannot be offered; wheel closed");
     _isShownWheel = false;

@@ -80,7 +80,12 @@ public:
     void ShowWheel();
     void HideWheel();
     void RequestRewardedSpin();
+    // Once every skin is owned a skin sector offers stars of a skin's price instead.
+    static constexpr float kStarsForOwnedSkins = 100;
     void ShowOffer(OfferType type, float rewardAmount);
+    // The wheel prize on offer, as its panel shows it.
+    OfferType OfferedType() const { return _offeredType; }
+    float OfferedAmount() const { return _offeredAmount; }
     // A wheel prize waits on its panel to be taken.
     bool IsPrizeOffered() const;
     void HideOfferPanel();
@@ -109,6 +114,8 @@ private:
     ObjectRef<SpawnController> _spawnController;
     ObjectRef<BestEmojiRewardedButton> _bestEmojiRewardedButton;
     ObjectRef<Element> _element;
+    OfferType _offeredType = OfferType::Emoji;
+    float _offeredAmount = 0;
     bool _hasRewardedSpin = false;
     bool _isShownWheel = false;
 };

@@ -1,7 +1,8 @@
 // Meta levels, the fortune wheel and the best-emoji button in the shipped scene: the
 // experience table and the shares a merge pays, the bar's level-up with the excess carried
-// over, the wheel's prize being the sector that stopped under the pointer and paid once, and
-// the best emoji's video reward placing nothing on a full or closed board.
+// over, the wheel's prize being the sector that stopped under the pointer and paid once, stars
+// for a skin sector once every skin is owned, and the best emoji's video reward placing nothing
+// on a full or closed board.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,8 +18,11 @@
 #include "meta_game/single_price_zone.h"
 #include "meta_game/spin_wheel.h"
 #include "meta_game/ui_controller.h"
+#include "shop/element.h"
+#include "shop/shop.h"
 #include "platform/core/branches.h"
 #include "platform/core/game_object.h"
+#include "platform/core/join_text.h"
 #include "platform/store/player_prefs.h"
 #include "platform/time/random.h"
 #include "support/shipped_scene.h"
@@ -161,4 +165,24 @@ TEST_F(MetaLevelsSceneTest, TheBestEmojiRewardPlacesNothingOnAFullOrClosedBoard)
         Frame();
         ASSERT_FALSE(best->IsShown()) << "no button while no cell is free";
     }
+}
+
+// With every skin owned the shop can only hand back one the player has: the skin sector
+// offers stars of a skin's price instead, shown and paid as stars.
+TEST_F(MetaLevelsSceneTest, ASkinSectorPaysStarsOnceEverySkinIsOwned) {
+    Open();
+    ASSERT_TRUE(ui->shop);
+    for (const auto& element : ui->shop->elements) {
+        PlayerPrefs::SetInt(JoinText("SaveBuy", element->typeName(), std::to_string(element->Number())), 1);
+        element->Load();
+    }
+    smile::StarCount* wallet = smile::StarCount::_instance();
+    const int before = wallet->stars();
+    ui->ShowWheel();
+    ui->ShowOffer(OfferType::Skin, 1);
+    ASSERT_TRUE(ui->_offer->IsShown()) << "the stars' panel, not the skin's";
+    EXPECT_FALSE(ui->_offerAnimatorNewSkin->activeSelf());
+    EXPECT_EQ(ui->_offer->_offerText->text, "Add 100 stars");
+    levelUp->GetDoubleUpgrade();
+    EXPECT_EQ(wallet->stars() - before, 200);
 }

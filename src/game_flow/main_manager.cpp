@@ -30,7 +30,9 @@
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
 #include "platform/input/input.h"
+#include "levels_other/draw_script.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_device.h"
 #include "platform/render/ui/button.h"
@@ -74,16 +76,32 @@ void MainManager::Awake() {
 
 // The launch waits for the services before the first level shows: time to draw it ahead.
 void MainManager::Start() {
-    if (levels && levels->childCount() > 0)
-        PrepareLevel(levels->GetChild(PlayerPrefs::GetInt(kSaveLevel) % levels->childCount()));
+    auto ahead = [](const GameObject* list, int index) {
+        if (list && list->childCount() > 0) PrepareLevel(list->GetChild(index % list->childCount()));
+    };
+    ahead(levels, kSaveLevel.Get());
+    // A launch onto a bonus slot: the list it takes from is known only once the publisher is
+    // ready, so the coming level of each is drawn ahead.
+    const int full = kSaveLevel.Get() + kSaveTemporary.Get() + kSaveBonusLevel.Get(), family = kSaveFamily.Get();
+    if (full % 5 != 4 && (full + family) % 5 != 4) return;
+    if (family < 3) ahead(familyLevels, family);
+    ahead(bonusLevelsOld, kOldBonusLevel.Get());
+    ahead(bonusLevelsNew, kSaveBonusLevel.Get());
 }
 
 void MainManager::PrepareLevel(const GameObject* level) {
     RenderDevice* device = RenderDevice::current();
-    const LineLevel* lines = level ? level->GetComponent<LineLevel>() : nullptr;
-    if (!device || !lines) return;
-    for (const auto* column : {&lines->emojies1, &lines->emojies2, &lines->emojies3})
-        for (const Sprite& emoji : *column) device->Prepare(emoji);
+    if (!device || !level) return;
+    if (const LineLevel* lines = level->GetComponent<LineLevel>())
+        for (const auto* column : {&lines->emojies1, &lines->emojies2, &lines->emojies3})
+            for (const Sprite& emoji : *column) device->Prepare(emoji);
+    // A draw level's own pictures: its page, regions and lines made on its first frame took
+    // 25 ms.
+    if (!level->GetComponent<DrawScript>()) return;
+    const Camera* camera = Camera::main();
+    const float pixelsPerUnit = camera ? camera->view().pixelsPerUnit() : 0;
+    for (const SpriteRenderer* sprite : level->GetComponentsInChildren<SpriteRenderer>(true))
+        sprite->PrepareAhead(*device, pixelsPerUnit);
 }
 
 // ---------------------------------------------------------------- branches and gates
@@ -390,8 +408,10 @@ void MainManager::WinEffects() {
         _bonusLevelHard = false;
         darkPanel->SetActive(true);
         greenWin->SetActive(true);
-        // The next simple level is drawn ahead while the panel shows.
+        // The next level is drawn ahead while the panel shows: the simple one, and in a bonus
+        // slot the bonus level too, which the player may take.
         if (levels && levels->childCount() > 0) PrepareLevel(levels->GetChild(levelNumer % levels->childCount()));
+        if (GetFullNumer() % 5 == 4 || CanStartThreeABBonusOldLevel()) PrepareLevel(ComingBonusLevel());
         greenWin->transform()->DOScale(Vector3{5, 5, 1}, 0.4f).OnComplete([this] {
             // A new title gets time for its particles before the offer.
             Invoke("nextButtonIn", StatusOld::morethan100 ? 0.9f : 0.3f, [this] { nextButtonIn(); });

@@ -44,6 +44,13 @@ Vector3 SpriteRenderer::boundsCenter() const {
 
 float SpriteRenderer::boundsExtent() const { return worldSize().magnitude() * 0.5f; }
 
+void SpriteRenderer::PrepareAhead(RenderDevice& device, float pixelsPerUnit) const {
+    if (sprite.empty()) return;
+    const Vector2 size = worldSize();
+    device.Prepare(sprite, pixelsPerUnit * std::max(size.x / std::max(sprite.uv.width, 1e-3f),
+                                                    size.y / std::max(sprite.uv.height, 1e-3f)));
+}
+
 void SpriteRenderer::Draw(RenderDevice& device, const Camera& camera) const {
     if (sprite.empty() || color.a <= 0) return;
     Vector3 local[4];

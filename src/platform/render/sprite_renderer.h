@@ -20,6 +20,10 @@ public:
     Vector2 worldSize() const;
 
     void Draw(RenderDevice& device, const Camera& camera) const override;
+    // Asks for its picture at its drawn size under a camera of that many pixels per unit (an
+    // object not turned or sheared: a level about to show). Not Renderer::Prepare, which
+    // would have every hidden level's sprites made ahead.
+    void PrepareAhead(RenderDevice& device, float pixelsPerUnit) const;
     Vector3 boundsCenter() const override;
     float boundsExtent() const override;
 };

@@ -257,15 +257,16 @@ PrizeOfferPanel* BuildPrizeOfferPanel(GameObject* canvas, const std::string& nam
                                       const Sprite& emoji) {
     GameObject* dim = Dimmer(name, canvas);
     auto* offer = dim->AddComponent<PrizeOfferPanel>();
-    GameObject* p = Plate("panel", dim, {820, 900}, {0, 60})->gameObject();
-    ui::OneLine(ui::Label("title", p, title, 84, palette::ink, {740, 120}, {0, 340}))->bold = true;
-    offer->_offerImage = ui::Picture("_offerImage", p, emoji, {240, 240}, {0, 130});
-    offer->_offerText = ui::OneLine(ui::Label("_offerText", p, "", 68, palette::ink, {740, 100}, {0, -50}));
+    // The double button keeps a margin above the card's bottom edge.
+    GameObject* p = Plate("panel", dim, {820, 960}, {0, 60})->gameObject();
+    ui::OneLine(ui::Label("title", p, title, 84, palette::ink, {740, 120}, {0, 380}))->bold = true;
+    offer->_offerImage = ui::Picture("_offerImage", p, emoji, {240, 240}, {0, 160});
+    offer->_offerText = ui::OneLine(ui::Label("_offerText", p, "", 68, palette::ink, {740, 100}, {0, -30}));
     offer->_offerText->bold = true;
-    offer->_offerAcceptButton = ui::BigButton("takeButton", p, "TAKE", palette::blue, {440, 140}, {0, -200});
-    Button* twice = ui::BigButton("doubleButton", p, "x2", palette::green, {440, 140}, {0, -360}, "🎬");
+    offer->_offerAcceptButton = ui::BigButton("takeButton", p, "TAKE", palette::blue, {440, 130}, {0, -175});
+    Button* twice = ui::BigButton("doubleButton", p, "x2", palette::green, {440, 130}, {0, -320}, "🎬");
     offer->_doubleOfferAcceptButton = twice;
-    Image* cover = ui::Panel("noRewarded", twice->gameObject(), {440, 140}, {}, kCover, 0.5f, false);
+    Image* cover = ui::Panel("noRewarded", twice->gameObject(), {440, 130}, {}, kCover, 0.5f, false);
     ui::OneLine(ui::Label("label", cover->gameObject(), "No video yet", 46, Color::white(), {400, 110}));
     offer->_offerNoRewarded = cover->gameObject();
     offer->_slowMoOfferSprite = Sprite::Emoji("🧠");

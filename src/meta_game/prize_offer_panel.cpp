@@ -44,11 +44,15 @@ bool PrizeOfferPanel::Show(OfferType type, float amount) {
 
 void PrizeOfferPanel::Hide() { gameObject()->SetActive(false); }
 
-// A video that turns ready while the panel is up uncovers the double button.
+// A video that turns ready while the panel is up uncovers the double button. While covered,
+// the button's own face is hidden: it would read through the cover's "No video yet".
 void PrizeOfferPanel::Update() {
     const bool ready = RewardedAvailable();
     if (_offerNoRewarded) _offerNoRewarded->SetActive(!ready);
-    if (_doubleOfferAcceptButton) _doubleOfferAcceptButton->interactable = ready;
+    if (!_doubleOfferAcceptButton) return;
+    _doubleOfferAcceptButton->interactable = ready;
+    for (const auto& part : _doubleOfferAcceptButton->gameObject()->children())
+        if (part.get() != _offerNoRewarded.get()) part->SetActive(ready);
 }
 
 }  // namespace smile::ZindleMetaGame

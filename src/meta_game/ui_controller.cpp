@@ -75,7 +75,10 @@ void UIController::Update() {
     const bool usable = RewardedAvailable() || (_spawnController && _spawnController->GetCollectedEmojiAmount() != 0);
     if (spawnButton) spawnButton->interactable = usable;
     Show(MetaBallSpawnPanelNoRewarded, !usable);
-    Show(SpinNoRewarded, _isShownWheel && !_hasRewardedSpin && !RewardedAvailable());
+    // The cover alone, not the "🎬 SPIN" it would let read through.
+    const bool noVideo = _isShownWheel && !_hasRewardedSpin && !RewardedAvailable();
+    Show(SpinNoRewarded, noVideo);
+    if (_isShownWheel && !_hasRewardedSpin) Show(SpinButtonForRvText, !noVideo);
 }
 
 void UIController::LevelUp(int levelNum) {

@@ -136,6 +136,33 @@ TEST_F(MetaLevelsSceneTest, AWheelPrizeIsPaidOnceWhateverComesLate) {
     EXPECT_EQ(wallet->stars() - before, static_cast<int>(wheel->SinglePriceZone->GetOfferAmount())) << "paid once";
     EXPECT_EQ(PlayerPrefs::GetInt("levelUpPrize", 0), 1);
     EXPECT_EQ(ui->WheelPanelHeader->text, "SECOND CHANCE!");
+    Run(0.1f);
+    EXPECT_TRUE(ui->SpinNoRewarded->activeInHierarchy()) << "no video is ready";
+    EXPECT_FALSE(ui->SpinButtonForRvText->activeSelf()) << "its face would read through the cover";
+    Shot("meta_wheel_second_chance_no_video");
+}
+
+// With no video ready, the cover alone shows on the double button: its own "🎬 x2" would
+// read through it. A video turning ready brings the face back.
+TEST_F(MetaLevelsSceneTest, TheNoVideoCoverHidesTheDoubleButtonsFace) {
+    Open();
+    for (const bool ready : {false, true}) {
+        if (ready) {
+            mediation->rewardedVideoAvailable = true;
+            mediation->Fire(mediation->onRewardedVideoAdAvailableEvent, AdInfo{});
+        }
+        for (PrizeOfferPanel* panel : {ui->_offer.get(), ui->_chestOffer.get()}) {
+            SCOPED_TRACE(JoinText(panel->gameObject()->name, ready ? " with a video" : " with none"));
+            ASSERT_TRUE(panel->Show(OfferType::Stars, 25));
+            Run(0.5f);
+            if (!ready) Shot(panel->gameObject()->name + "_no_video");
+            GameObject* twice = panel->_doubleOfferAcceptButton->gameObject();
+            EXPECT_EQ(panel->_offerNoRewarded->activeInHierarchy(), !ready);
+            for (const char* face : {"label", "icon"}) EXPECT_EQ(twice->FindChild(face)->activeSelf(), ready) << face;
+            EXPECT_EQ(panel->_doubleOfferAcceptButton->interactable, ready);
+            panel->Hide();
+        }
+    }
 }
 
 TEST_F(MetaLevelsSceneTest, TheBestEmojiRewardPlacesNothingOnAFullOrClosedBoard) {

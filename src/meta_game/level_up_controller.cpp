@@ -8,6 +8,7 @@
 #include "game_flow/star_count.h"
 #include "game_flow/status_old.h"
 #include "meta_game/meta_game_manager.h"
+#include "meta_game/pending_wheel_prize.h"
 #include "meta_game/rewarded_request.h"
 #include "meta_game/spawn_controller.h"
 #include "meta_game/ui_controller.h"
@@ -50,6 +51,7 @@ void LevelUpController::Activate() {
     _currentEXPAmount = SavedEXP();
     _shownEXPAmount = _currentEXPAmount;
     CheckLevels();
+    if (_uiController) _uiController->ReopenOwedWheel();
 }
 
 void LevelUpController::ShowBar() {
@@ -61,8 +63,11 @@ void LevelUpController::ShowBar() {
 
 void LevelUpController::CheckLevels() {
     isLevelUped = false;
-    if (_currentEXPRequirment > 0 && _currentEXPAmount >= _currentEXPRequirment) {
+    // A wheel still owed comes first: the next level waits for it, as the bar waits for a wheel up.
+    const bool owed = PendingWheelPrize::Get() != PendingWheelPrize::Owed::Nothing;
+    if (!owed && _currentEXPRequirment > 0 && _currentEXPAmount >= _currentEXPRequirment) {
         isLevelUped = true;
+        PendingWheelPrize::OweSpin(true);
         _currentEXPAmount -= _currentEXPRequirment;
         PlayerPrefs::SetFloat(kExpAmount, _currentEXPAmount);
         PlayerPrefs::SetInt(kLevel, kLevel.Get() + 1);
@@ -89,10 +94,13 @@ void LevelUpController::FinishLevelingUp() {
 // The bar runs after the experience; passing its end is the level-up. It waits while a wheel
 // is up, so a second level gained meanwhile gets a wheel of its own instead of resetting it.
 void LevelUpController::Update() {
-    if (isLevelUped || _currentEXPRequirment <= 0 || _shownEXPAmount == _currentEXPAmount) return;
+    if (isLevelUped || _currentEXPRequirment <= 0) return;
     if (_uiController && _uiController->IsShownWheel()) return;
-    _shownEXPAmount = std::min(_shownEXPAmount + _sliderSpeed * Time::deltaTime(), _currentEXPAmount);
-    if (_uiController) _uiController->SetLevelSliderAmount(_shownEXPAmount / _currentEXPRequirment);
+    if (_shownEXPAmount != _currentEXPAmount) {
+        _shownEXPAmount = std::min(_shownEXPAmount + _sliderSpeed * Time::deltaTime(), _currentEXPAmount);
+        if (_uiController) _uiController->SetLevelSliderAmount(_shownEXPAmount / _currentEXPRequirment);
+    }
+    // Also a full bar held back by a wheel owed at the opening.
     if (_shownEXPAmount >= _currentEXPRequirment) CheckLevels();
 }
 
@@ -118,6 +126,7 @@ void LevelUpController::GetUpgradeByFortuneWheel(float multiplier) {
     if (!_uiController || !_uiController->IsPrizeOffered()) return;
     const OfferType type = _uiController->OfferedType();
     AddUpgradeAmount(type, _uiController->OfferedAmount() * multiplier);
+    PendingWheelPrize::Clear();
     if (type == OfferType::Skin)
         _uiController->HideOfferPanelNewSkin();
     else

@@ -1,6 +1,7 @@
 #include "meta_game/spin_wheel.h"
 
 #include "meta_game/fortune_wheel_arrow.h"
+#include "meta_game/pending_wheel_prize.h"
 #include "meta_game/rewarded_request.h"
 #include "meta_game/single_price_zone.h"
 #include "meta_game/ui_controller.h"
@@ -29,6 +30,7 @@ void SpinWheel::ClickSpinWheel() {
 void SpinWheel::Spin() {
     if (_isSpinning || _spinSpeed > 0) return;
     _spinSpeed = Random::Range(_minWheelSpeed, _maxWheelSpeed);
+    PendingWheelPrize::OweSpin(!_uiController || _uiController->SpinRewarded());
     if (buttonSpin) buttonSpin->interactable = false;
 }
 

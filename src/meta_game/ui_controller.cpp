@@ -6,10 +6,12 @@
 #include "meta_game/best_emoji_rewarded_button.h"
 #include "meta_game/level_up_controller.h"
 #include "meta_game/meta_game_manager.h"
+#include "meta_game/pending_wheel_prize.h"
 #include "meta_game/prize_offer_panel.h"
 #include "meta_game/rewarded_request.h"
 #include "meta_game/spawn_controller.h"
 #include "meta_game/spin_wheel.h"
+#include "platform/core/join_text.h"
 #include "platform/core/log.h"
 #include "platform/tween/dotween.h"
 #include "shop/element.h"
@@ -130,6 +132,28 @@ void UIController::HideWheel() {
     if (spinWheel && spinWheel->IsBusy()) return;
     _isShownWheel = false;
     Show(LuckWheelAnimator, false);
+    PendingWheelPrize::Clear();
+}
+
+// A spin or a prize the wheel still owed when the game was killed comes back as it was.
+void UIController::ReopenOwedWheel() {
+    using Owed = PendingWheelPrize::Owed;
+    const Owed owed = PendingWheelPrize::Get();
+    if (owed == Owed::Nothing) return;
+    Log::Info(JoinText("fortune wheel owed ", std::to_string(static_cast<int>(owed)), ", reopened"));
+    if (owed == Owed::FreeSpin) {
+        ShowWheel();
+        return;
+    }
+    _hasRewardedSpin = owed == Owed::FreeSpinPrize;
+    if (owed == Owed::PaidSpin) {
+        ResetWheel();
+        if (spinWheel) spinWheel->Spin();
+        return;
+    }
+    _isShownWheel = true;
+    if (_bestEmojiRewardedButton) _bestEmojiRewardedButton->HideRewardedButton();
+    ShowOffer(PendingWheelPrize::Type(), PendingWheelPrize::Amount());
 }
 
 void UIController::ShowOffer(OfferType type, float rewardAmount) {
@@ -138,6 +162,7 @@ void UIController::ShowOffer(OfferType type, float rewardAmount) {
         if (_element && !_element->IsBuy()) {
             _offeredType = type;
             _offeredAmount = rewardAmount;
+            PendingWheelPrize::OwePrize(_hasRewardedSpin, type, rewardAmount);
             if (_offerImageNewSkin) _offerImageNewSkin->sprite = _element->icon;
             Show(_offerAnimatorNewSkin, true);
             return;
@@ -148,7 +173,11 @@ void UIController::ShowOffer(OfferType type, float rewardAmount) {
     }
     _offeredType = type;
     _offeredAmount = rewardAmount;
-    if (_offer && _offer->Show(type, rewardAmount)) return;
+    if (_offer && _offer->Show(type, rewardAmount)) {
+        PendingWheelPrize::OwePrize(_hasRewardedSpin, type, rewardAmount);
+        return;
+    }
+    PendingWheelPrize::Clear();
     // Nothing can be offered: the wheel closes rather than leave the board waiting on it.
     Log::Warn("fortune wheel prize cannot be offered; wheel closed");
     _isShownWheel = false;

@@ -80,6 +80,7 @@ public:
     void ShowWheel();
     void HideWheel();
     void RequestRewardedSpin();
+    void ReopenOwedWheel();
     // Once every skin is owned a skin sector offers stars of a skin's price instead.
     static constexpr float kStarsForOwnedSkins = 100;
     void ShowOffer(OfferType type, float rewardAmount);

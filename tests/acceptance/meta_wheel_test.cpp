@@ -138,3 +138,40 @@ TEST_F(MetaWheelTest, ALevelUpOpensTheWheelAndItsPrizeIsPaidOnceOrTwiceWhenDoubl
         p->WaitExit();
     }
 }
+
+// A game killed with the wheel up, or with its prize on the panel, gives them on the next
+// opening of the board: the level is not gained twice and the prize is paid once.
+TEST_F(MetaWheelTest, AWheelOrAPrizeUpWhenTheGameIsKilledComesBackOnTheNextOpening) {
+    auto p = ToTheWheel(2);
+    ASSERT_TRUE(Active(*p, kWheel));
+    auto reopen = [this, &p] {
+        p->Kill();
+        p = Launch("instant", {"--branch", "meta=1", "--seed", "2"});
+        Tap(*p, "Canvas/metaButton");
+        Step(*p, 1);
+    };
+    reopen();
+    ASSERT_TRUE(Active(*p, kWheel)) << "the free spin comes back";
+    EXPECT_EQ(Text(*p, std::string(kWheel) + "/WheelPanelHeader"), "LEVEL UP!");
+    EXPECT_EQ(Pref(*p, "level"), 1) << "no second level for the same experience";
+
+    const auto [kind, amount] = Spin(*p);
+    ASSERT_EQ(kind, "stars");
+    const std::string offered = Text(*p, std::string(kOffer) + "/panel/_offerText");
+    reopen();
+    ASSERT_TRUE(Active(*p, kOffer)) << "the prize comes back on its panel";
+    EXPECT_EQ(Text(*p, std::string(kOffer) + "/panel/_offerText"), offered);
+    const Wallet before = Read(*p);
+    Tap(*p, std::string(kOffer) + "/panel/takeButton");
+    Step(*p, 2);
+    EXPECT_EQ(Read(*p).stars - before.stars, static_cast<int>(amount));
+    EXPECT_EQ(Text(*p, std::string(kWheel) + "/WheelPanelHeader"), "SECOND CHANCE!");
+
+    Tap(*p, std::string(kWheel) + "/NoSpinButton");
+    Step(*p, 1);
+    reopen();
+    EXPECT_FALSE(Active(*p, kWheel)) << "nothing is owed once the prize is taken and the wheel left";
+    EXPECT_FALSE(Active(*p, kOffer));
+    p->Command({{"cmd", "quit"}});
+    p->WaitExit();
+}

@@ -3,9 +3,11 @@
 #include "ads/ad_controller.h"
 #include "ads/hearts_timer.h"
 #include "ads/revive_controller.h"
+#include "ads/video_script.h"
 #include "game_flow/main_manager.h"
 #include "game_flow/star_count.h"
 #include "platform/core/log.h"
+#include "platform/render/ui/button.h"
 #include "platform/core/statics.h"
 #include "platform/store/player_prefs.h"
 #include "platform/time/wall_clock.h"
@@ -80,6 +82,11 @@ void RevivePanel::ApplyBranch() {
 
 void RevivePanel::Update() {
     if (branchFrames_ > 0 && --branchFrames_ == 0) return ApplyBranch();
+    // The video's try-again greys while no video is ready: a tap would do nothing.
+    if (auto* rv = rvRestartButton ? rvRestartButton->GetComponent<engine::Button>() : nullptr) {
+        const VideoScript* ad = VideoScript::_instance.get();
+        rv->interactable = ad && ad->RewardedAvailable();
+    }
     if (branch == ABReviveTest::Control || ReviveController::HeartsCount() >= kMaxHearts) return;
     if (WallClock::Get().UtcMillis() >= ReviveController::NextHeartTime()) {
         HeartsTimer::TimerLeft();

@@ -2,6 +2,7 @@
 
 #include "ads/hearts_timer.h"
 #include "ads/revive_panel.h"
+#include "content/interactable_look.h"
 #include "content/palette.h"
 #include "content/ui_kit.h"
 
@@ -53,6 +54,7 @@ void BuildFailPanel(GameObject* root, RevivePanel& rp) {
     Button* rv = ui::BigButton("rvRestartButton", c, "TRY AGAIN", palette::green, {620, 150}, {0, -190}, "🎬");
     OnClick(rv, &rp, "TryAgainButton", [&rp] { rp.TryAgainButton(); });
     rp.rvRestartButton = rv->gameObject();
+    rv->gameObject()->AddComponent<InteractableLook>()->enabledColor = palette::green;
     Button* stars = ui::BigButton("freeRestartButton", c, "TRY AGAIN", palette::green, {620, 150}, {0, -190});
     OnClick(stars, &rp, "RestartLevelForStars", [&rp] { rp.RestartLevelForStars(); });
     GameObject* s = stars->gameObject();

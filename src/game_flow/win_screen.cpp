@@ -21,7 +21,7 @@ namespace {
 constexpr Color kDim{0.25f, 0.24f, 0.24f, 0.8f};
 constexpr Color kDimClear{0.25f, 0.24f, 0.24f, 0};
 constexpr Color kClaimReady{0.55f, 0.8f, 0, 1}, kClaimGrey{0.5f, 0.5f, 0.5f, 1};
-constexpr Color kNoThanksHidden{0.5f, 0.5f, 0.5f, 0};
+constexpr Color kNoThanksHidden{1, 1, 1, 0};  // fades in white: grey on the dimmer was hard to read
 constexpr float kClaimY = -422, kClaimHiddenY = -1100;
 
 Text* LabelOf(Button* button) { return button->gameObject()->GetComponentInChildren<Text>(true); }

@@ -273,7 +273,9 @@ void BuildFixtures(GameObject* board) {
     AddWorldSprite(can, Sprite::Shape(ShapeKind::RoundedRect, {1.0f, 1.1f}, 0.2f), Color::FromBytes(120, 140, 175), 2);
     GameObject* lid = GameObject::Create("lid", can);
     lid->transform()->SetLocalPosition({0, 0.55f, 0});
-    AddWorldSprite(lid, Sprite::Shape(ShapeKind::RoundedRect, {1.25f, 0.24f}, 0.5f), Color::FromBytes(90, 108, 140), 4);
+    // The lid and the trash icon share their bodies' order and draw after them, as children:
+    // the tutorial's plane, the last of that order, darkens them with the rest of the board.
+    AddWorldSprite(lid, Sprite::Shape(ShapeKind::RoundedRect, {1.25f, 0.24f}, 0.5f), Color::FromBytes(90, 108, 140), 2);
     garbage->lid = lid->transform();
     GameObject* into = GameObject::Create("objectPlace", can);
     into->transform()->SetLocalPosition({0, 0.3f, 0});
@@ -285,7 +287,7 @@ void BuildFixtures(GameObject* board) {
     trash->AddComponent<BoxCollider>()->size = {1.5f, 1.5f, 0};
     AddWorldSprite(trash, Sprite::Shape(ShapeKind::Circle, {1.3f, 1.3f}), Color::FromBytes(255, 255, 255, 170), 2);
     GameObject* icon = GameObject::Create("icon", trash);
-    AddWorldSprite(icon, Sprite::Emoji("♻️", 0.8f), Color::white(), 3);
+    AddWorldSprite(icon, Sprite::Emoji("♻️", 0.8f), Color::white(), 2);
     trash->AddComponent<Trashcan>()->BallPlace = trash->transform();
 }
 

@@ -244,7 +244,7 @@ TEST_F(ScreenFitScreenshots, TheHardLevelsClockAndTheIdlePlateShareTheirBand) {
     // The buttons and counters round the band; the plates sit over the progress bar by design.
     GameObject* canvas = mm->canvas->gameObject();
     std::vector<Shape> hud;
-    for (const char* name : {"starPanel", "settingsButton", "shopButton", "heartsSmallPanel"})
+    for (const char* name : {"starPanel", "settingsButton", "shopButton", "heartsSmallPanel", "grabButton", "metaButton"})
         AddShapes(*canvas->FindChild(name), hud);
     for (const Size s : {Size{540, 960}, Size{720, 1280}, Size{600, 800}, Size{1280, 720}, Size{1080, 2340}}) {
         SCOPED_TRACE(JoinText(std::to_string(s.w), "x", std::to_string(s.h)));

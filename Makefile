@@ -41,12 +41,14 @@ test: build
 asan:
 	$(MAKE) test PRESET=asan
 
-# make screenshots: the scene tests play each screen and keep a picture of it in docs/screenshots.
+# make screenshots: the scene tests play each screen and keep a picture of it in docs/screenshots;
+# the player's screens, the wheel and the board's tutorial are played through the automation port.
 screenshots: build
 	mkdir -p docs/screenshots
 	SMILE_TEST_SHOTS=$(CURDIR)/docs/screenshots SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
 	  ./build/$(PRESET)/tests/game_tests --gtest_filter='GameScene*:*Shot*:*Screenshot*'
 	python3 docs/screenshots/player_shots.py ./build/$(PRESET)/smilelink data/levels.json docs/screenshots
+	SMILE_TEST_SHOTS=$(CURDIR)/docs/screenshots ./build/$(PRESET)/tests/acceptance_tests --gtest_filter='MetaWheel*:MetaTutorial*'
 
 # make bench: the benchmarks, then whole-process start-up against the bare SDL program.
 bench: PACKAGES += hyperfine xvfb

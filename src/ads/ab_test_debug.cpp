@@ -17,7 +17,10 @@ void ABTestDebug::Update() {
     if (Input::GetKeyDown(kToggleKey)) ActivatorPanel(!panel->activeSelf());
 }
 
-void ABTestDebug::ActivatorPanel(bool isActivator) { panel->SetActive(isActivator); }
+void ABTestDebug::ActivatorPanel(bool isActivator) {
+    panel->SetActive(isActivator);
+    if (dim) dim->SetActive(isActivator);
+}
 
 void ABTestDebug::SwitchABTest(int num) {
     PlayerPrefs::DeleteAll();

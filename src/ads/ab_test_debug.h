@@ -13,6 +13,7 @@ public:
     ENGINE_COMPONENT(ABTestDebug)
 
     ObjectRef<GameObject> panel;
+    ObjectRef<GameObject> dim;  // behind the panel: the level showed through round it
     ObjectRef<Text> text;
 
     static constexpr const char* kToggleKey = "f9";

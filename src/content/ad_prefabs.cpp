@@ -69,10 +69,14 @@ void BuildNoInternetNotice(GameObject* canvas, MainManager& mm) {
 ABTestDebug* BuildABTestDebug(GameObject* canvas) {
     GameObject* holder = ui::FullScreen("ABTestDebug", canvas);
     holder->SetActive(false);  // wired before it wakes
+    GameObject* dim = ui::FullScreen("dim", holder);
+    dim->AddComponent<Image>()->color = palette::dim;  // also keeps taps off the level
+    dim->SetActive(false);
     Image* panel = ui::Panel("panel", holder, {760, 560}, {0, 0}, palette::plate);
     GameObject* p = panel->gameObject();
     auto* debug = holder->AddComponent<ABTestDebug>();
     debug->panel = p;
+    debug->dim = dim;
     debug->text = ui::Label("text", p, "", 56, palette::ink, {680, 100}, {0, 200});
     ui::OneLine(ui::Label("note", p, "Erases the save; plays from the next start", 34, palette::softInk, {680, 60}, {0, 125}));
     Button* off = ui::BigButton("branch0", p, "SET 0", palette::blue, {300, 120}, {-170, 20});

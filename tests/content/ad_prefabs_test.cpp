@@ -48,6 +48,7 @@ TEST_F(AdPrefabsTest, DebugPanelButtonsSwitchTheBranch) {
     ABTestDebug* debug = BuildABTestDebug(canvas);
     EXPECT_EQ(debug->text->text, "ABTest-1");
     EXPECT_FALSE(debug->panel->activeSelf());
+    EXPECT_FALSE(debug->dim->activeSelf());
     debug->ActivatorPanel(true);
     debug->panel->FindChild("branch0")->GetComponent<Button>()->Click();
     EXPECT_EQ(PlayerPrefs::GetInt(kSpecialLevelsAB, -1), 0);
@@ -62,6 +63,7 @@ TEST_F(AdPrefabsTest, DebugPanelButtonsSwitchTheBranch) {
         Input::KeyUp("F9");
         Frame();
         EXPECT_EQ(debug->panel->activeSelf(), shown);
+        EXPECT_EQ(debug->dim->activeSelf(), shown) << "the level dimmed behind it";
     }
 }
 

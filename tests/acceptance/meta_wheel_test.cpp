@@ -1,6 +1,7 @@
 // The meta levels and the fortune wheel through the automation port: merges fill the level
 // bar, the level gained opens the wheel, and the prize it stops on reaches the wallet once,
-// twice when doubled by a video; then the second chance. SMILE_TEST_SHOTS=DIR keeps pictures.
+// twice when doubled by a video; then the second chance. A kill with the wheel or its prize up
+// gives them back at the next opening. SMILE_TEST_SHOTS=DIR keeps pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -526,16 +526,10 @@ bool AutoplayBot::PlanFailPanel(MainManager& mm) {
 // The lives panels take every touch while they are up.
 bool AutoplayBot::PlanRevive() {
     RevivePanel* panel = RevivePanelPlayer::Open();
-    if (!panel || RevivePanelPlayer::FailPanelUp(*panel)) heartsLookAt_ = -1;
     if (!panel) return false;
     if (RevivePanelPlayer::FailPanelUp(*panel) && outcome_ != Outcome::Failed) {
         Fault("the revive panel is up, but the level's lines were all right");
         return true;
-    }
-    // Out of hearts, with no video to buy one, minutes go by: they are not spent on the level.
-    if (!RevivePanelPlayer::FailPanelUp(*panel)) {
-        if (heartsLookAt_ >= 0) levelSince_ += Time::time() - heartsLookAt_;
-        heartsLookAt_ = Time::time();
     }
     GameObject* tap = RevivePanelPlayer::NextTap(*panel, rng_);
     Arrive(panel->gameObject());

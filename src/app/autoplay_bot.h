@@ -135,7 +135,6 @@ private:
     LevelKey level_;
     int attempt_ = 0;  // of the current level, from 1
     float levelSince_ = 0;
-    float heartsLookAt_ = -1;  // the last look at the hearts panel, while it stays up
     bool judged_ = false;
     Outcome outcome_ = Outcome::None;
     bool skipTried_ = false, hintTried_ = false;

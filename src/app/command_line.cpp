@@ -19,14 +19,10 @@ std::string ParseBranch(const std::string& assignment, AppOptions& o) {
     const std::size_t eq = assignment.find('=');
     if (eq == std::string::npos) return "--branch wants NAME=VALUE, got '" + assignment + "'";
     const std::string name = assignment.substr(0, eq);
-    const BranchInfo* branch = BranchCatalog::Find(name);
-    if (!branch) return "unknown branch '" + name + "' (see the branch table below)";
+    if (!BranchCatalog::Find(name)) return "unknown branch '" + name + "' (see the branch table below)";
     int value = 0;
     if (!ParseNumber(assignment.substr(eq + 1), value)) return "branch " + name + " wants an integer value";
-    if (value < branch->lowest || value > branch->highest)
-        return "branch " + name + "=" + std::to_string(value) + " opens a feature this build does not have yet (it plays " +
-               std::to_string(branch->lowest) + (branch->lowest == branch->highest ? "" : " to " + std::to_string(branch->highest)) +
-               ")";
+    if (std::string refusal = BranchCatalog::Refusal(name, value); !refusal.empty()) return refusal;
     o.branches.emplace_back(name, value);
     return {};
 }

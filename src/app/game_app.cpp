@@ -10,12 +10,15 @@
 
 #include "app/autoplay_bot.h"
 #include "app/backend_noise.h"
+#include "app/branch_catalog.h"
 #include "app/control_port.h"
 #include "app/sdl_event_pump.h"
 #include "app/stdin_reader.h"
+#include "app/stored_branches.h"
 #include "content/content_error.h"
 #include "content/scene.h"
 #include "platform/audio/audio_system.h"
+#include "platform/core/branch_overrides.h"
 #include "platform/core/branches.h"
 #include "platform/core/heap_policy.h"
 #include "platform/core/log.h"
@@ -97,6 +100,8 @@ bool GameApp::Start() {
     }
     world_ = std::make_unique<World>();
     SceneOptions scene{ContentDir(), options_.headless};
+    scene.debugBranches = BranchCatalog::DebugPanelRows();
+    scene.branchOverridesFile = BranchOverrides::PathIn(dataDir_);
     scene.hasGlyph = [device = device_.get()](const std::string& emoji) { return device->HasEmoji(emoji); };
     try {
         BuildScene(*world_, scene);
@@ -142,6 +147,7 @@ bool GameApp::StartBackends() {
     Log::Info("Smile Link starting: data " + dataDir_ + ", seed " + std::to_string(options_.seed) +
               (options_.headless ? ", headless" : ", window") + (options_.control ? ", control port" : ""));
 
+    StoredBranches::Apply(BranchOverrides::PathIn(dataDir_));
     for (auto& [name, value] : options_.branches) {
         Branches::Set(name, value);
         Log::Info("branch " + name + " = " + std::to_string(value));

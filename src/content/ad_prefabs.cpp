@@ -5,12 +5,14 @@
 #include <string>
 
 #include "ads/ab_test_debug.h"
+#include "ads/debug_branch.h"
 #include "ads/no_internet_circle.h"
 #include "ads/no_touch_plash_s.h"
 #include "content/palette.h"
 #include "content/ui_kit.h"
 #include "game_flow/main_manager.h"
 #include "levels_other/sl_timer.h"
+#include "platform/core/branches.h"
 
 namespace smile {
 namespace {
@@ -30,6 +32,29 @@ GameObject* BuildCircle(GameObject* parent, Vector2 pos) {
     }
     circle->AddComponent<NoInternetCircle>();
     return circle;
+}
+
+// A line and a NEXT button per feature branch, under a note on when they take effect.
+void BuildDebugBranchRows(ABTestDebug& debug, GameObject* panel, const std::vector<DebugBranch>& branches,
+                          const std::string& overridesFile) {
+    ui::OneLine(ui::Label("branchesNote", panel, "Branches: apply at next start; --branch wins", 38, palette::ink,
+                          {900, 60}, {0, 400}))->bold = true;
+    GameObject* rows = ui::Node("branches", panel, {900, 900}, {0, -110});
+    const float top = 400, pitch = 100;
+    for (int i = 0; i < static_cast<int>(branches.size()); ++i) {
+        GameObject* row = ui::Node(branches[i].name, rows, {900, 90}, {0, top - pitch * static_cast<float>(i)});
+        Text* line = ui::OneLine(ui::Label("value", row, "", 40, palette::ink, {640, 80}, {-120, 0}));
+        line->alignment = TextAnchor::MiddleLeft;
+        Button* step = ui::BigButton("step", row, "NEXT", palette::blue, {220, 80}, {330, 0});
+        step->onClick.Add({&debug, "StepBranch"}, [d = &debug, i] { d->StepBranch(i); });
+        if (Branches::FromCommandLine(branches[i].name)) {
+            step->interactable = false;
+            step->GetComponent<Image>()->color = palette::softInk;
+        }
+        debug.branchTexts.push_back(line);
+    }
+    debug.branches = branches;
+    debug.overridesFile = overridesFile;
 }
 
 }  // namespace
@@ -66,24 +91,26 @@ void BuildNoInternetNotice(GameObject* canvas, MainManager& mm) {
     mm.noInternetConnectionPanel = c;
 }
 
-ABTestDebug* BuildABTestDebug(GameObject* canvas) {
+ABTestDebug* BuildABTestDebug(GameObject* canvas, const std::vector<DebugBranch>& branches,
+                              const std::string& overridesFile) {
     GameObject* holder = ui::FullScreen("ABTestDebug", canvas);
     holder->SetActive(false);  // wired before it wakes
     GameObject* dim = ui::FullScreen("dim", holder);
     dim->AddComponent<Image>()->color = palette::dim;  // also keeps taps off the level
     dim->SetActive(false);
-    Image* panel = ui::Panel("panel", holder, {760, 560}, {0, 0}, palette::plate);
+    Image* panel = ui::Panel("panel", holder, {1000, 1500}, {0, 0}, palette::plate);
     GameObject* p = panel->gameObject();
     auto* debug = holder->AddComponent<ABTestDebug>();
     debug->panel = p;
     debug->dim = dim;
-    debug->text = ui::Label("text", p, "", 56, palette::ink, {680, 100}, {0, 200});
-    ui::OneLine(ui::Label("note", p, "Erases the save; plays from the next start", 34, palette::softInk, {680, 60}, {0, 125}));
-    Button* off = ui::BigButton("branch0", p, "SET 0", palette::blue, {300, 120}, {-170, 20});
+    debug->text = ui::Label("text", p, "", 56, palette::ink, {900, 90}, {0, 670});
+    ui::OneLine(ui::Label("note", p, "Erases the save; plays from the next start", 34, palette::softInk, {900, 60}, {0, 605}));
+    Button* off = ui::BigButton("branch0", p, "SET 0", palette::blue, {300, 110}, {-170, 510});
     off->onClick.Add({debug, "SwitchABTest"}, [debug] { debug->SwitchABTest(0); });
-    Button* on = ui::BigButton("branch1", p, "SET 1", palette::blue, {300, 120}, {170, 20});
+    Button* on = ui::BigButton("branch1", p, "SET 1", palette::blue, {300, 110}, {170, 510});
     on->onClick.Add({debug, "SwitchABTest"}, [debug] { debug->SwitchABTest(1); });
-    Button* close = ui::BigButton("closeButton", p, "CLOSE", palette::green, {400, 120}, {0, -170});
+    if (!overridesFile.empty() && !branches.empty()) BuildDebugBranchRows(*debug, p, branches, overridesFile);
+    Button* close = ui::BigButton("closeButton", p, "CLOSE", palette::green, {400, 110}, {0, -640});
     close->onClick.Add({debug, "ActivatorPanel"}, [debug] { debug->ActivatorPanel(false); });
     p->SetActive(false);
     holder->SetActive(true);

@@ -151,7 +151,7 @@ void BuildBackKey(GameObject* canvas, MainManager& mm, SettingScript* settings) 
     back->quitPanel = BuildQuitPanel(canvas, *back);  // last: over everything
 }
 
-void BuildCanvas(MainManager& mm) {
+void BuildCanvas(MainManager& mm, const SceneOptions& options) {
     GameObject* g = GameObject::Create("Canvas");
     auto* canvas = g->AddComponent<Canvas>();
     // The layout is drawn for a 1080×1920 phone. Expanding keeps all of it on any screen: a
@@ -199,7 +199,7 @@ void BuildCanvas(MainManager& mm) {
     DrawOver(*metaButton, *settings);
     DrawOver(*mm.ArrowO, *metaButton);
     DrawOver(*g->FindChild("starPanel"), *mm.ArrowO);
-    BuildABTestDebug(g);  // QA's, over everything but the quit question
+    BuildABTestDebug(g, options.debugBranches, options.branchOverridesFile);  // over everything but the quit question
     BuildBackKey(g, mm, panel);
 }
 
@@ -211,7 +211,7 @@ void BuildScene(World& world, const SceneOptions& options) {
     BuildServices(*mm);
     BuildLevels(*mm, options);
     BuildMapEmojis(mm->gameObject());
-    BuildCanvas(*mm);
+    BuildCanvas(*mm, options);
     BuildFireworks(mm->gameObject(), *mm);
 }
 

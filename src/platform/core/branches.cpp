@@ -12,4 +12,11 @@ std::map<std::string, int>& Branches::values() {
     return v;
 }
 
+std::set<std::string>& Branches::stored() {
+    static std::set<std::string> s;
+    static const bool registered = Statics::OnReset([] { s.clear(); });
+    (void)registered;
+    return s;
+}
+
 }  // namespace engine

@@ -49,7 +49,7 @@ void BuildDebugBranchRows(ABTestDebug& debug, GameObject* panel, const std::vect
         step->onClick.Add({&debug, "StepBranch"}, [d = &debug, i] { d->StepBranch(i); });
         if (Branches::FromCommandLine(branches[i].name)) {
             step->interactable = false;
-            step->GetComponent<Image>()->color = palette::softInk;
+            step->gameObject()->GetComponent<Image>()->color = palette::softInk;
         }
         debug.branchTexts.push_back(line);
     }

@@ -48,7 +48,7 @@ screenshots: build
 	SMILE_TEST_SHOTS=$(CURDIR)/docs/screenshots SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
 	  ./build/$(PRESET)/tests/game_tests --gtest_filter='GameScene*:*Shot*:*Screenshot*'
 	python3 docs/screenshots/player_shots.py ./build/$(PRESET)/smilelink data/levels.json docs/screenshots
-	SMILE_TEST_SHOTS=$(CURDIR)/docs/screenshots ./build/$(PRESET)/tests/acceptance_tests --gtest_filter='MetaWheel*:MetaTutorial*'
+	SMILE_TEST_SHOTS=$(CURDIR)/docs/screenshots ./build/$(PRESET)/tests/acceptance_tests --gtest_filter='MetaWheel*:MetaTutorial*:DebugPanel*'
 
 # make bench: the benchmarks, then whole-process start-up against the bare SDL program.
 bench: PACKAGES += hyperfine xvfb

@@ -1,7 +1,9 @@
 // QA switching a feature branch in the debug panel of the real binary, through the port: F9,
 // the meta row's NEXT, a restart, and the merge board's entry there, unless the command line
-// gives the branch another value.
+// gives the branch another value. SMILE_TEST_SHOTS=DIR keeps a picture of the panel.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "played_game.h"
 #include "save_file.h"
@@ -20,6 +22,10 @@ protected:
         ASSERT_EQ(p.Command({{"cmd", "key"}, {"key", "F9"}})["ok"], true);
         Step(p, 0.2);
     }
+    static void Shot(SmileProcess& p, const std::string& name) {
+        if (const char* dir = std::getenv("SMILE_TEST_SHOTS"))
+            p.Command({{"cmd", "screenshot"}, {"file", std::string(dir) + "/" + name + ".png"}});
+    }
     static void Quit(std::unique_ptr<SmileProcess>& p) {
         p->Command({{"cmd", "quit"}});
         EXPECT_EQ(p->WaitExit(), 0);
@@ -28,7 +34,7 @@ protected:
 };
 
 TEST_F(DebugPanelPortTest, TheMetaBranchSwitchedInThePanelOpensTheBoardAtTheNextStart) {
-    auto p = LaunchUnlocked();
+    auto p = LaunchUnlocked({"--branch", "lives=1"});
     EXPECT_FALSE(Active(*p, "Canvas/metaButton"));
     F9(*p);
     ASSERT_TRUE(Active(*p, "Canvas/ABTestDebug/panel"));
@@ -36,6 +42,7 @@ TEST_F(DebugPanelPortTest, TheMetaBranchSwitchedInThePanelOpensTheBoardAtTheNext
     Tap(*p, kMetaRow + "step");
     Step(*p, 0.2);
     EXPECT_EQ(Text(*p, kMetaRow + "value"), "meta: 0, next start 1");
+    Shot(*p, "debug_panel");
     EXPECT_FALSE(Active(*p, "Canvas/metaButton")) << "nothing changes under the running game";
     Tap(*p, "Canvas/ABTestDebug/panel/closeButton");
     Quit(p);

@@ -6,6 +6,7 @@
 #include "ads/bonus_ab_test.h"
 #include "platform/core/branch_overrides.h"
 #include "platform/core/branches.h"
+#include "platform/core/join_text.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/store/player_prefs.h"
@@ -45,7 +46,7 @@ void ABTestDebug::StepBranch(int row) {
     else
         next_[b.name] = value;
     if (BranchOverrides::Save(overridesFile, next_))
-        Log::Info("debug panel: " + b.name + " = " + std::to_string(value) + " from the next start");
+        Log::Info(JoinText("debug panel: ", b.name, " = ", std::to_string(value), " from the next start"));
     else
         Log::Warn("debug panel: cannot save " + overridesFile);
     ShowBranch(row);
@@ -59,7 +60,7 @@ int ABTestDebug::NextStart(const DebugBranch& b) const {
 void ABTestDebug::ShowBranch(int row) {
     const DebugBranch& b = branches[row];
     const int now = Branches::Get(b.name, b.defaultValue);
-    std::string line = b.name + ": " + std::to_string(now);
+    std::string line = JoinText(b.name, ": ", std::to_string(now));
     if (Branches::FromCommandLine(b.name))
         line += " (--branch)";
     else if (NextStart(b) != now)

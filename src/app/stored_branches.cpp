@@ -3,6 +3,7 @@
 #include "app/branch_catalog.h"
 #include "platform/core/branch_overrides.h"
 #include "platform/core/branches.h"
+#include "platform/core/join_text.h"
 #include "platform/core/log.h"
 
 namespace smile {
@@ -18,7 +19,7 @@ void StoredBranches::Apply(const std::string& path) {
         }
         playable[name] = value;
         Branches::SetStored(name, value);
-        Log::Info("branch " + name + " = " + std::to_string(value) + " (debug panel)");
+        Log::Info(JoinText("branch ", name, " = ", std::to_string(value), " (debug panel)"));
     }
     if (playable.size() != stored.size() && !BranchOverrides::Save(path, playable))
         Log::Warn("cannot rewrite " + path);

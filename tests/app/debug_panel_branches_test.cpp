@@ -13,6 +13,7 @@
 #include "app/stored_branches.h"
 #include "content/ad_prefabs.h"
 #include "platform/core/branches.h"
+#include "platform/core/join_text.h"
 #include "platform/render/ui/button.h"
 #include "platform/render/ui/canvas.h"
 #include "support/game_fixture.h"
@@ -26,7 +27,7 @@ namespace {
 class DebugPanelBranchesTest : public GameFixture {
 protected:
     DebugPanelBranchesTest() {
-        const std::filesystem::path dir = testing::TempDir() + "smile_qa_branches_" + std::to_string(::getpid());
+        const std::filesystem::path dir = JoinText(testing::TempDir(), "smile_qa_branches_", std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         file_ = (dir / "qa_branches.txt").string();
         std::filesystem::remove(file_);

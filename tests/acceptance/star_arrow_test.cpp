@@ -50,8 +50,10 @@ TEST_F(StarArrowTest, ThePressPaysTheZoneTheArrowStoppedOn) {
     EXPECT_EQ(Pref(*p, "STARS"), before + shown);
     EXPECT_EQ(Text(*p, "Canvas/starPanel/starCount"), std::to_string(before + shown));
     EXPECT_FALSE(Active(*p, kPanel.substr(0, kPanel.size() - 1)));
-    p->Command({{"cmd", "quit"}});
-    p.reset();  // the program gone, the save is the file's alone
+    // Read once the program has closed the save itself: the reply to quit comes before that,
+    // and a program still closing it when the test moves on would be killed mid-write.
+    ASSERT_EQ(p->Command({{"cmd", "quit"}})["ok"], true);
+    ASSERT_EQ(p->WaitExit(), 0);
     EXPECT_EQ(SaveFile::Ints(dir_ / "d" / "save.db").at("STARS"), before + shown);
 }
 

@@ -122,7 +122,7 @@ GameObject* BuildSoundSymbol(GameObject* parent, Vector2 pos, Vector2 anchor) {
 }
 
 Garland* BuildGarland(GameObject* parent, int bulbs, float width, Vector2 pos, Vector2 anchor) {
-    constexpr float kSag = 60, kDrop = 34;
+    constexpr float kSag = 30, kDrop = 34;  // a shallow sag: the middle bulbs stay clear of the title under it
     constexpr int kWireDots = 64;
     const Color colours[] = {palette::red, palette::gold, palette::green, palette::blue, Color::FromBytes(255, 122, 196)};
     GameObject* root = ui::Node("Garland", parent, {width, 2 * kSag + 120}, pos, anchor);

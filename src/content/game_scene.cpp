@@ -168,7 +168,7 @@ void BuildCanvas(MainManager& mm, const SceneOptions& options) {
     BuildWinAndFailPanels(g, mm);
     BuildMetaScreens(g, mm);
     mm.map = BuildMap(g)->gameObject();
-    BuildGarland(mm.map, 9, 1000, {0, -30});
+    BuildGarland(mm.map, 9, 1000, {0, -20});
     mm.map->Find("nextButton")->AddComponent<ScalePingPong>();
     mm.ratingPanel = BuildRatingPanel(g);
     mm.specialLevelPanel = BuildOfferPanel(g, "specialLevelPanel");

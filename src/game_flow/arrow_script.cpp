@@ -55,9 +55,11 @@ void ArrowScript::OnEnable() {
     Invoke("ShowNoThanks", 1.5f, [this] {
         if (gameObject()->activeInHierarchy()) noThanks->SetActive(true);
     });
-    // The button may have been switched off by the last payment.
-    buttonColorGreen = !buttonColorGreen;
-    if (VideoScript::_instance) SwitchColorAdButton(VideoScript::_instance->isRevardedAvailable);
+    // The button may have been switched off by the last payment: painted afresh whatever it
+    // shows (flipping the flag left a green button green with no video to show).
+    const bool ok = VideoScript::_instance && VideoScript::_instance->isRevardedAvailable;
+    buttonColorGreen = !ok;
+    SwitchColorAdButton(ok);
 }
 
 void ArrowScript::OnDisable() {

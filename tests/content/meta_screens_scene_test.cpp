@@ -73,6 +73,26 @@ TEST_F(MetaScreensScene, FailScreenWithTheRestartButtonOverIt) {
     Shot("meta_fail_screen");
 }
 
+// With no video ready the arrow's video button greys and takes no tap: pressed, it stopped
+// the arrow and then nothing came.
+TEST_F(MetaScreensScene, WithoutAVideoTheStarArrowsButtonIsGrey) {
+    Start("mapTest", 3, false);
+    mm->levelNumer = 15;
+    mm->TurnOffBeforeNext();
+    mm->map->SetActive(true);
+    Run(2);
+    mm->NextLevelAfterMap();
+    ASSERT_TRUE(mm->ArrowO->activeSelf());
+    Run(0.5f);
+    GameObject* button = smile::ArrowScript::_instance->button.get();
+    EXPECT_FALSE(button->GetComponent<Button>()->IsInteractable());
+    EXPECT_EQ(button->GetComponent<Image>()->color, Color::FromBytes(0x6F, 0x6F, 0x6F));
+    mediation->rewardedVideoAvailable = true;
+    mediation->Fire(mediation->onRewardedVideoAdAvailableEvent, AdInfo{});
+    Run(0.2f);
+    EXPECT_TRUE(button->GetComponent<Button>()->IsInteractable()) << "a video came";
+}
+
 TEST_F(MetaScreensScene, StarArrowAfterTheMapShowsTheStarsOfTheZoneUnderIt) {
     Start("mapTest", 3, true);
     mm->levelNumer = 15;  // the map of level 15: its next stop carries an emoji

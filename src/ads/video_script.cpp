@@ -298,7 +298,12 @@ void VideoScript::RewardedVideoAdClickedEvent(const AdPlacement& placement, cons
 // ---------------------------------------------------------------- interstitials
 
 void VideoScript::ShowInterstitial() {
-    if (!closeRevarded) return;  // a rewarded video is on screen
+    // A rewarded video is on screen: no interstitial over it, but the next level must not
+    // wait for one that is never shown.
+    if (!closeRevarded) {
+        if (interType == 6) Flow().NextLevelActionPost();
+        return;
+    }
     interstitialWaiting_ = true;
     if (InterstitialReady()) {
         Sdks::Mediation().ShowInterstitial();

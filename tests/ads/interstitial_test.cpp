@@ -80,19 +80,23 @@ TEST_F(InterstitialTest, GameFlowAsksOnlyOutsideItsQuietMoments) {
     }
 }
 
-TEST_F(InterstitialTest, NothingStartsWhileARewardedVideoIsOnScreen) {
-    Reset();
+// Over a rewarded video no interstitial starts; the next level still comes (a star arrow's
+// video can still be up when the flow moves on), as when none is loaded.
+TEST_F(InterstitialTest, NothingStartsWhileARewardedVideoIsOnScreenButTheNextLevelComes) {
     Fire(mediation->onRewardedVideoAdOpenedEvent, Info());
     for (int kind : {0, 3, 6}) {
+        SCOPED_TRACE(kind);
+        Reset();
         Ask(kind);
         EXPECT_EQ(mediation->interstitialShows, 0);
         EXPECT_EQ(mediation->interstitialLoads, 0);
-        EXPECT_FALSE(Continued(kind)) << kind;
+        EXPECT_EQ(Continued(kind), kind == 6);
     }
-    // Nor is the refused step continued later by some other failure.
+    // Nor is a step continued again later by some other failure.
+    const int level = mm->levelNumer;
     Fire(mediation->onRewardedVideoAdClosedEvent, Info());
     Fire(mediation->onInterstitialAdLoadFailedEvent, Error(engine::AdError::NoFill));
-    EXPECT_FALSE(Continued(6));
+    EXPECT_EQ(mm->levelNumer, level);
 }
 
 TEST_F(InterstitialTest, WithoutOneLoadedALoadIsAskedAndOnlyTheNextLevelGoesOn) {

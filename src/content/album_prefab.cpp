@@ -185,7 +185,7 @@ AlbomScript* BuildAlbum(GameObject* canvas, MainManager& mm) {
 
     AlbomScript* albom = BuildPage(canvas, mm);
     shop->albom = albom->gameObject();
-    Button* icon = ui::RoundIconButton("albomIcon", entry, "📔", 120, {115 - ui::kColumnHalfWidth, -445}, kTop);  // child 0
+    Button* icon = ui::RoundIconButton("albomIcon", entry, "📔", 120, {115 - ui::kColumnHalfWidth, -430}, kTop);  // child 0; clear of the field
     icon->onClick.Add(shop, "albom.SetActive", [](ShopScript& s) { s.albom->SetActive(true); });
     icon->gameObject()->SetActive(false);
     shop->stickerPopUpPanel = BuildPopUp(entry, icon->gameObject());

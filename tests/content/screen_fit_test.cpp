@@ -92,6 +92,7 @@ protected:
         mm->mainGameMetaController->ActivateButton();
         mm->canvas->gameObject()->FindChild("grabButton")->SetActive(true);
         mm->canvas->gameObject()->FindChild("heartsSmallPanel")->SetActive(true);
+        mm->shop->SetActive(true);  // the album's entry, as its branch shows it
         mm->shop->GetChild(0)->SetActive(true);
         Run(0.5f);
         return lm;
@@ -147,7 +148,7 @@ protected:
         for (const GameObject* g : {mm->levelLabel.get(), canvas->FindChild("starPanel"), canvas->FindChild("settingsButton"),
                                     mm->hintButton.get(), mm->skipButton.get(), mm->progressBar.get(),
                                     canvas->FindChild("heartsSmallPanel"), canvas->FindChild("grabButton"),
-                                    mm->mainGameMetaController->button.get(), mm->shop.get()})
+                                    mm->mainGameMetaController->button.get(), mm->shop->GetChild(0)})
             AddShapes(*g, shapes);
         return shapes;
     }

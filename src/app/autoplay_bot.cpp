@@ -310,7 +310,7 @@ void AutoplayBot::Plan() {
     if (!mm) return Wait(30);
     // An open shop covers every panel under it: it is closed first.
     if (PlanAd() || PlanUnlocked(*mm) || PlanShop(*mm) || PlanAlbum(*mm) || PlanRevive() || PlanRating(*mm) || PlanOffer(mm->specialLevelPanelOld) || PlanOffer(mm->specialLevelPanel) || PlanDifficulty(*mm) ||
-        PlanMap(*mm) || PlanArrow() || PlanWinScreen(*mm) || PlanWinPanel(*mm) || PlanFailPanel(*mm) || PlanMeta(*mm) || PlanGrab(*mm) || PlanLevel(*mm))
+        PlanMap(*mm) || PlanArrow() || PlanGrabPanels(*mm) || PlanWinScreen(*mm) || PlanWinPanel(*mm) || PlanFailPanel(*mm) || PlanMeta(*mm) || PlanGrab(*mm) || PlanLevel(*mm))
         return;
     Arrive(nullptr);
     Wait(10);  // between screens, or the game has not started yet
@@ -320,6 +320,9 @@ void AutoplayBot::Plan() {
 // choices draw on their own generator, so the rest of a seed's run plays as it did. Only from
 // a simple level: the game deals that one again afterwards, so the stored progress the tests
 // reckon from the bot's log stays as they reckon it.
+// The minigame's start and result panels cover the level and its win panel.
+bool AutoplayBot::PlanGrabPanels(const MainManager& mm) { return GrabMinigamePlayer::Button(world_, false) && PlanGrab(mm); }
+
 bool AutoplayBot::PlanGrab(const MainManager& mm) {
     constexpr int kAfterButtonFrames = 30, kBetweenTapsFrames = 8;
     if (GameObject* button = GrabMinigamePlayer::Button(world_, wantsGrab_ && mm.levelType == 1)) {

@@ -100,6 +100,7 @@ private:
     bool PlanShop(MainManager& mm);
     bool PlanAlbum(const MainManager& mm);
     bool PlanRevive();
+    bool PlanGrabPanels(const MainManager& mm);
     bool PlanGrab(const MainManager& mm);
     bool PlanLevel(MainManager& mm);
     void PlanJoin(LineLevel& lines);

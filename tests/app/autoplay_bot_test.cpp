@@ -104,3 +104,15 @@ TEST_F(AutoplayBotSceneTest, RatesAgainWhenThePanelComesBackWithItsRateButtonOff
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_FALSE(bot.done());
 }
+
+// A tap on the minigame's button just before the win panel comes: its start panel covers
+// the win panel, so the bot answers it first.
+TEST_F(AutoplayBotSceneTest, AnswersTheMinigamePanelOverTheWinPanel) {
+    publisher->Fire(publisher->onReadyEvent);
+    Run(0.5f);
+    engine::GameObject* canvas = mm->canvas->gameObject();
+    for (const char* part : {"darkPanel", "greenWin", "nextButton", "grabSettings"}) canvas->FindChild(part)->SetActive(true);
+    AutoplayBot bot(world, {1000, 0, 2, {}});
+    Frames(bot, 2);
+    EXPECT_FALSE(canvas->FindChild("grabSettings")->activeSelf()) << "its play button pressed";
+}

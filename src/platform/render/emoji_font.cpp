@@ -47,6 +47,7 @@ bool EmojiFont::Has(std::string_view utf8) const {
 SurfacePtr EmojiFont::Render(const std::string& utf8) const {
     if (!font_ || utf8.empty()) return nullptr;
     SurfacePtr raw(TTF_RenderUTF8_Blended(font_, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+    glyphsKept_ = true;
     return ToRgba(raw.get());
 }
 
@@ -63,6 +64,13 @@ int EmojiFont::Width(const std::string& utf8) const {
     int w = 0, h = 0;
     if (font_) TTF_SizeUTF8(font_, utf8.c_str(), &w, &h);
     return w;
+}
+
+// Setting the hinting empties the library's glyph cache; the font has only the one strike.
+void EmojiFont::ForgetGlyphs() {
+    if (!font_ || !glyphsKept_) return;
+    TTF_SetFontHinting(font_, TTF_GetFontHinting(font_));
+    glyphsKept_ = false;
 }
 
 int EmojiFont::lineHeight() const { return font_ ? TTF_FontHeight(font_) : 0; }

@@ -31,9 +31,13 @@ public:
     // Advance width of the text at the strike size.
     int Width(const std::string& utf8) const;
     int lineHeight() const;
+    // Lets go of the glyph rasters the font library keeps after a render (about 60 KB an
+    // emoji): the textures made from them are what is drawn.
+    void ForgetGlyphs();
 
 private:
     TTF_Font* font_ = nullptr;
+    mutable bool glyphsKept_ = false;
 };
 
 }  // namespace engine

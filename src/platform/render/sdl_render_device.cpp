@@ -424,6 +424,7 @@ void SdlRenderDevice::Present() {
     if (copies_) copies_->EndFrame();
     ShowFrame();
     MakePrepared();
+    emoji_->ForgetGlyphs();
 }
 
 void SdlRenderDevice::ShowFrame() {

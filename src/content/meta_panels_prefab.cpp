@@ -213,9 +213,9 @@ void BuildHints(GameObject* canvas, UIController& ui) {
                                            "Out of emojis: win levels to earn more!"};
     const std::array<const char*, 3> icons{"💡", "👆", "🏆"};
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        // The first sits just over the spawn button it points at, the others above the board.
-        Image* hint = ui::Panel(JoinText("tutorialHint", std::to_string(i + 1)), canvas, {940, i == 0 ? 92.f : 110.f},
-                                {0, i == 0 ? -522.f : 685.f},
+        // Above the board, between it and the level bar: over the spawn button the first
+        // covered the board's last row.
+        Image* hint = ui::Panel(JoinText("tutorialHint", std::to_string(i + 1)), canvas, {940, 96}, {0, 700},
                                 palette::plate, 0.5f);
         ui::Picture("icon", hint->gameObject(), Sprite::Emoji(icons[i]), {80, 80}, {-400, 0});
         ui::OneLine(ui::Label("text", hint->gameObject(), texts[i], 46, palette::ink, {780, 100}, {40, 0}))->bold = true;

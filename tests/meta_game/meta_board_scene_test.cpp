@@ -3,6 +3,9 @@
 // check that no merge is left. SMILE_TEST_SHOTS=DIR keeps pictures of the board.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "meta_game/activator_meta.h"
 #include "meta_game/emoji_move_effects_manager.h"
 #include "meta_game/has_meta.h"
@@ -11,6 +14,9 @@
 #include "meta_game/single_dragable_object.h"
 #include "meta_game/single_place.h"
 #include "meta_game/spawn_controller.h"
+#include "meta_game/ui_controller.h"
+#include "platform/core/join_text.h"
+#include "platform/render/ui/canvas.h"
 #include "platform/core/branches.h"
 #include "platform/core/world.h"
 #include "platform/render/ui/rect_transform.h"
@@ -160,4 +166,34 @@ TEST_F(MetaBoardSceneTest, TheFirstPieceOfALevelFliesThroughTheHoopAndComesHome)
     Hold({9, 10});
     Release(10);
     EXPECT_FALSE(effects->IsFlying()) << "the second is no news";
+}
+
+// The tutorial's hints stand clear of every cell of the board, in every window: the first,
+// over the spawn button, hid the board's last row.
+TEST_F(MetaBoardSceneTest, TutorialHintsCoverNoCell) {
+    Start(1);
+    mm->hasMeta->_setMeta = 1;
+    mm->mainGameMetaController->CheckMetaActivate();
+    Open();
+    UIController* ui = mm->_activatorMeta->uiController.get();
+    for (const auto& [w, h] : {std::pair{540, 960}, std::pair{720, 1280}, std::pair{600, 800}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(JoinText(std::to_string(w), "x", std::to_string(h)));
+        device->Resize(w, h);
+        Run(0.1f);
+        const float half = std::abs(At(1).x - At(0).x) * 0.45f;  // a cell, less its gap
+        for (GameObject* hint : ui->_tutorialHints) {
+            hint->SetActive(true);
+            Run(0.5f);
+            Vector3 c[4];
+            hint->GetComponent<RectTransform>()->GetWorldCorners(c);
+            const Canvas* canvas = Canvas::RootOf(*hint);
+            const Vector2 lo = canvas->CanvasToScreen(Vector2(c[0])), hi = canvas->CanvasToScreen(Vector2(c[2]));
+            for (int i = 0; i < 24; ++i) {
+                const Vector2 at = At(i);
+                EXPECT_TRUE(at.x + half <= lo.x || at.x - half >= hi.x || at.y + half <= lo.y || at.y - half >= hi.y)
+                    << hint->name << " over cell " << i;
+            }
+            hint->SetActive(false);
+        }
+    }
 }

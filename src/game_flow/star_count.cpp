@@ -4,6 +4,8 @@
 
 #include "game_flow/albom_script.h"
 #include "game_flow/shop_script.h"
+#include "platform/core/join_text.h"
+#include "platform/core/log.h"
 #include "platform/core/transform.h"
 #include "platform/tween/tween.h"
 #include "platform/store/player_prefs.h"
@@ -13,7 +15,13 @@ namespace smile {
 ObjectRef<StarCount> StarCount::instance;
 
 int StarCount::stars() const { return kStars.Get(); }
-void StarCount::SetStars(int value) { kStars.Set(value); }
+// Every change of the wallet is logged, so what a screen paid can be checked against it.
+void StarCount::SetStars(int value) {
+    const int before = stars();
+    kStars.Set(value);
+    const int delta = stars() - before;
+    Log::Info(JoinText("stars ", delta < 0 ? "" : "+", std::to_string(delta), " = ", std::to_string(stars())));
+}
 
 void StarCount::Awake() { text = gameObject()->GetComponent<Text>(); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 
 #include "game_flow/main_manager.h"
@@ -29,6 +30,11 @@ constexpr float kFarShare = 0.005f, kFirstShare = 0.35f;
 constexpr float kMaxExp = 1e9f;
 constexpr int kRewardedDoubleSpin = 11;
 constexpr int kRewardedDoubleChest = 12;
+
+std::string Shortest(float value) {
+    char buffer[32];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
 }  // namespace
 
 float LevelUpController::SavedEXP() {
@@ -71,7 +77,7 @@ void LevelUpController::CheckLevels() {
         _currentEXPAmount -= _currentEXPRequirment;
         PlayerPrefs::SetFloat(kExpAmount, _currentEXPAmount);
         PlayerPrefs::SetInt(kLevel, kLevel.Get() + 1);
-        Log::Info(JoinText("meta level up to ", std::to_string(kLevel.Get() + 1)));
+        Log::Info(JoinText("meta level up to ", std::to_string(kLevel.Get() + 1), ", experience left ", Shortest(_currentEXPAmount)));
     }
     _currentLevel = kLevel.Get();
     _currentEXPRequirment = Requirement(_currentLevel);
@@ -116,6 +122,7 @@ void LevelUpController::AddEXP(int eggNum, int bestEggNum, bool isFirstTime) {
     }
     _currentEXPAmount = std::min(kMaxExp, SavedEXP() + add);
     PlayerPrefs::SetFloat(kExpAmount, _currentEXPAmount);
+    Log::Info(JoinText("experience +", Shortest(add), " = ", Shortest(_currentEXPAmount)));
 }
 
 void LevelUpController::GetDoubleUpgradeAd() { RequestRewarded(kRewardedDoubleSpin); }

@@ -91,21 +91,21 @@ int MetaStarGeneratorController::AmountFor(int seconds) {
 void MetaStarGeneratorController::MetaOpened() {
     _isMetaOpened = true;
     const int s = GetExitTimeSpan();
+    const int amount = std::min(maxStar, AmountFor(s));
     if (s <= _minTimeForUI) {
-        AcquireOfflineStar();
+        AcquireOfflineStar(amount);
         return;
     }
-    const int amount = AmountFor(s);
     if (amount == 0) return;
     Log::Info(JoinText("offline income: ", std::to_string(amount), " stars for ", std::to_string(s), " s"));
+    // The panel pays what it shows: time passing or pieces merged while it is up change nothing.
     if (_uiController)
-        _uiController->ShowOfflineMetaIncome(std::min(maxStar, amount), [self = ObjectRef<MetaStarGeneratorController>(this)] {
-            if (self) self->AcquireOfflineStar();
+        _uiController->ShowOfflineMetaIncome(amount, [self = ObjectRef<MetaStarGeneratorController>(this), amount] {
+            if (self) self->AcquireOfflineStar(amount);
         });
 }
 
-void MetaStarGeneratorController::AcquireOfflineStar() {
-    const int amount = AmountFor(GetExitTimeSpan());
+void MetaStarGeneratorController::AcquireOfflineStar(int amount) {
     if (amount > 0)
         if (StarCount* wallet = StarCount::_instance()) {
             wallet->AddStars(amount, false);

@@ -39,7 +39,7 @@ public:
 
     void MetaOpened();
     void MetaClosed();
-    void AcquireOfflineStar();
+    void AcquireOfflineStar(int amount);
     void WaitTillUpdate() { _isUpdating = true; }
     void UpdateEggsList();
     void UpdateExitTime();

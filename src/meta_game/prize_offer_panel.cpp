@@ -29,7 +29,7 @@ std::string PrizeOfferPanel::OfferText(OfferType type, float amount) {
 }
 
 bool PrizeOfferPanel::Show(OfferType type, float amount) {
-    Log::Info(JoinText("offer ", OfferTypeName(type)));
+    Log::Info(JoinText("offer ", OfferTypeName(type), " ", Shortest(amount)));
     const Sprite* picture = type == OfferType::IQ      ? &_slowMoOfferSprite
                             : type == OfferType::Stars ? &_accuaracyOfferSprite
                             : type == OfferType::Emoji ? &_ballsOfferSprite

@@ -165,6 +165,7 @@ void UIController::ShowOffer(OfferType type, float rewardAmount) {
             PendingWheelPrize::OwePrize(_hasRewardedSpin, type, rewardAmount);
             if (_offerImageNewSkin) _offerImageNewSkin->sprite = _element->icon;
             Show(_offerAnimatorNewSkin, true);
+            Log::Info(JoinText("offer Skin ", _element->typeName(), std::to_string(_element->Number())));
             return;
         }
         // The shop hands back an owned skin when none is left: the sector pays stars instead.

@@ -33,7 +33,7 @@ SDL_Texture* TintedCopies::Lookup(const Key& key, bool atOnce, MakeCopy&& bake) 
     }
     // Kept even when SDL could not make it, so it is not retried every frame.
     SDL_Texture* copy = bake();
-    entries_.emplace(key, Entry{copy, frame_});
+    entries_.emplace(key, Entry{copy, frame_, frame_});
     if (copy) bytes_ += Bytes(key.w, key.h);
     return copy;
 }
@@ -49,6 +49,7 @@ SDL_Texture* TintedCopies::FindFill(SDL_Color color, int w, int h) {
     if (w <= 0 || h <= 0) return nullptr;
     color.a = 255;                                       // the fill's alpha is the copy's alpha mod
     const Key key{0, 0, 0, 0, 0, w, h, Packed(color)};  // serial 0 is no texture's
+    if (SDL_Texture* repainted = entries_.count(key) ? nullptr : RepaintFill(key, color)) return repainted;
     // A clear costs less than one blended fill: made on first sight.
     return Lookup(key, true, [&] {
         return Bake(w, h, SDL_PIXELFORMAT_XBGR8888, [&] {
@@ -56,6 +57,24 @@ SDL_Texture* TintedCopies::FindFill(SDL_Color color, int w, int h) {
             return SDL_RenderClear(renderer_) == 0;
         });
     });
+}
+
+SDL_Texture* TintedCopies::RepaintFill(const Key& key, SDL_Color color) {
+    // Fill copies come first in the map: no texture has serial 0.
+    for (auto it = entries_.begin(); it != entries_.end() && it->first.serial == 0; ++it) {
+        const Entry e = it->second;
+        if (it->first.w != key.w || it->first.h != key.h || !e.copy || e.madeFrame + 1 != frame_ || e.lastFrame == frame_)
+            continue;
+        const bool ok = DrawInto(e.copy, [&] {
+            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
+            return SDL_RenderClear(renderer_) == 0;
+        });
+        if (!ok) return nullptr;
+        entries_.erase(it);
+        entries_.emplace(key, Entry{e.copy, frame_, frame_});
+        return e.copy;
+    }
+    return nullptr;
 }
 
 // Drawn by SDL itself with no blending: the copy holds the tinted, scaled texels, alpha too.
@@ -83,6 +102,16 @@ template <class Draw>
 SDL_Texture* TintedCopies::Bake(int w, int h, Uint32 format, Draw&& draw) const {
     SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!copy) return nullptr;
+    if (!DrawInto(copy, draw)) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    return copy;
+}
+
+template <class Draw>
+bool TintedCopies::DrawInto(SDL_Texture* copy, Draw&& draw) const {
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_Rect clip{};
     const bool clipped = SDL_RenderIsClipEnabled(renderer_);
@@ -93,12 +122,7 @@ SDL_Texture* TintedCopies::Bake(int w, int h, Uint32 format, Draw&& draw) const 
     SDL_SetRenderTarget(renderer_, target);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
-    if (!ok) {
-        SDL_DestroyTexture(copy);
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    return copy;
+    return ok;
 }
 
 void TintedCopies::EndFrame() {

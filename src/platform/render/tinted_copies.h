@@ -32,7 +32,9 @@ public:
     // The same for a blended fill of `color` over w×h: the copy is the opaque colour without
     // an alpha channel, made by a clear rather than by scaling a texel (the dim panel over
     // the whole frame took 5 ms so), to be drawn with the fill's alpha as its alpha mod: the
-    // blitter's constant-alpha path, so a fill that fades in keeps one copy.
+    // blitter's constant-alpha path, so a fill that fades in keeps one copy. A fill whose
+    // colour changes every frame (a tween from clear) repaints the copy it made the frame
+    // before rather than holding one more full-screen copy a frame.
     SDL_Texture* FindFill(SDL_Color color, int w, int h);
     void EndFrame();
     void Clear();
@@ -49,6 +51,7 @@ private:
     struct Entry {
         SDL_Texture* copy = nullptr;  // null: SDL could not make it
         std::uint64_t lastFrame = 0;
+        std::uint64_t madeFrame = 0;
     };
     // The key's copy, made by bake() on its second frame running (atOnce: on its first).
     template <class MakeCopy>
@@ -57,6 +60,11 @@ private:
     template <class Draw>
     SDL_Texture* Bake(int w, int h, Uint32 format, Draw&& draw) const;
     SDL_Texture* BakeCopy(SDL_Texture* base, const SDL_Rect& src, SDL_Color tint, int w, int h) const;
+    // draw() into `copy` as the render target, the renderer's state kept around it.
+    template <class Draw>
+    bool DrawInto(SDL_Texture* copy, Draw&& draw) const;
+    // A w×h fill copy made the frame before and not drawn in this one, taken over for `key`.
+    SDL_Texture* RepaintFill(const Key& key, SDL_Color color);
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;

@@ -115,6 +115,26 @@ TEST_F(TintedCopiesTest, DrawsThatChangeEveryFrameLeaveRoomForSteadyOnes) {
     EXPECT_NE(Find(picture_, kOrange), nullptr);
 }
 
+// A dimmer tweened in from clear changes its colour every frame: it repaints one copy, and
+// a steady fill of the same size drawn with it keeps its own.
+TEST_F(TintedCopiesTest, AFillWhoseColourChangesEveryFrameHoldsOneCopy) {
+    copies_ = std::make_unique<TintedCopies>(renderer_);
+    const SDL_Color steady{40, 34, 44, 150};
+    for (int frame = 1; frame <= 20; ++frame) {
+        const auto v = static_cast<Uint8>(frame * 10);
+        ASSERT_NE(copies_->FindFill({v, v, v, v}, kFrame, kFrame), nullptr);
+        ASSERT_NE(copies_->FindFill(steady, kFrame, kFrame), nullptr);
+        copies_->EndFrame();
+    }
+    EXPECT_EQ(copies_->bytes(), 2u * kFrame * kFrame * 4);
+    SDL_Texture* tweened = copies_->FindFill({210, 210, 210, 210}, kFrame, kFrame);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureAlphaMod(tweened, 255);
+    SDL_RenderCopy(renderer_, tweened, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    EXPECT_EQ(static_cast<const Uint8*>(target_->pixels)[0], 210) << "the repainted copy has the new colour";
+}
+
 TEST_F(TintedCopiesTest, CopiesNotDrawnForAWhileGo) {
     copies_ = std::make_unique<TintedCopies>(renderer_);
     Find(picture_, kOrange);

@@ -15,7 +15,10 @@ void CameraSize::Update() {
 }
 
 void CameraSize::SetCameraSize() {
-    Camera* camera = Camera::main();
+    // Its own camera where it has one: the merge board's camera fitting the main one gave the
+    // level the board's size once the board had been open.
+    Camera* camera = gameObject()->GetComponent<Camera>();
+    if (!camera) camera = Camera::main();
     if (!camera) return;  // not enabled yet; Update fits it on the first frame
     fittedScreen_ = Screen::sizeVersion();
     GameAspect = GameWidth / GameHeight;

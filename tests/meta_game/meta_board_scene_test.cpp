@@ -168,6 +168,20 @@ TEST_F(MetaBoardSceneTest, TheFirstPieceOfALevelFliesThroughTheHoopAndComesHome)
     EXPECT_FALSE(effects->IsFlying()) << "the second is no news";
 }
 
+// Each camera keeps its own fit: after a visit to the board the level is drawn as before.
+TEST_F(MetaBoardSceneTest, TheLevelsCameraKeepsItsSizeAfterTheBoard) {
+    Start(1);
+    mm->hasMeta->_setMeta = 1;
+    mm->mainGameMetaController->CheckMetaActivate();
+    const Camera* level = world.Find("Main Camera")->GetComponent<Camera>();
+    const float size = level->orthographicSize;
+    Open();
+    Close();
+    Run(0.2f);
+    EXPECT_FLOAT_EQ(level->orthographicSize, size);
+    EXPECT_NE(mm->_activatorMeta->cameraMeta->GetComponent<Camera>()->orthographicSize, size) << "the board's own fit";
+}
+
 // The tutorial's hints stand clear of every cell of the board, in every window: the first,
 // over the spawn button, hid the board's last row.
 TEST_F(MetaBoardSceneTest, TutorialHintsCoverNoCell) {

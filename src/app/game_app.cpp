@@ -245,7 +245,8 @@ int GameApp::RunHeadless() {
 // Frames as fast as they compute, drawn only with --draw; the summary is the one line on stdout.
 int GameApp::RunAutoplay() {
     while (!bot_->done() && !Application::quitRequested()) {
-        if (events_ && !events_->Pump()) break;
+        // Headless nothing pumps the events: a SIGTERM waits as a quit request among them.
+        if (events_ ? !events_->Pump() : SDL_QuitRequested()) break;
         Frame(kFrameSeconds);
         if (options_.drawFrames) Render();
     }

@@ -158,4 +158,20 @@ TEST(AutoplayTest, KilledAtRandomMomentsKeepsEveryStoredWinAndResumes) {
     EXPECT_GT(wins, 0u) << "no kill landed during play";
 }
 
+// A long headless run asked to stop (SIGTERM) stops, with its summary, rather than playing on.
+TEST(AutoplayTest, ATerminatedRunStopsWithItsSummary) {
+    ScratchDir dir;
+    const fs::path err = dir / "stderr.txt";
+    SmileProcess bot({"--headless", "--autoplay", "100000", "--seed", "3", "--verbose", "--data-dir", (dir / "data").string()},
+                     err.string());
+    for (int wait = 0; wait < 3000 && ReadText(err).find("autoplay: level 2 started") == std::string::npos; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    bot.Terminate();
+    const auto line = bot.ReadLine(std::chrono::seconds(10));
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(AutoplayLog::ParseSummary(*line)) << *line;
+    EXPECT_EQ(bot.WaitExit(std::chrono::seconds(10)), 1) << "stopped before its levels were played";
+}
+
 }  // namespace

@@ -100,6 +100,10 @@ std::optional<int> SmileProcess::WaitExit(std::chrono::milliseconds timeout) {
     return std::nullopt;
 }
 
+void SmileProcess::Terminate() {
+    if (pid_ > 0) kill(pid_, SIGTERM);
+}
+
 void SmileProcess::Kill() {
     if (pid_ <= 0) return;
     kill(pid_, SIGKILL);

@@ -32,6 +32,8 @@ public:
     std::optional<int> WaitExit(std::chrono::milliseconds timeout = kTimeout);
     // Ends the program at once, as a crash would (SIGKILL), and reaps it.
     void Kill();
+    // Asks the program to end, as `kill` or a CI's stop does (SIGTERM).
+    void Terminate();
 
 private:
     pid_t pid_ = -1;

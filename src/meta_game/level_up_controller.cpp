@@ -38,10 +38,7 @@ std::string Shortest(float value) {
 }  // namespace
 
 float LevelUpController::SavedEXP() {
-    const float exp = PlayerPrefs::GetFloat(kExpAmount, 0);
-    if (std::isfinite(exp) && exp >= 0 && exp <= kMaxExp) return exp;
-    Log::Warn("expAmount out of range, read as 0");
-    return 0;
+    return kExpAmount.Get();
 }
 
 float LevelUpController::Requirement(int completed) const {
@@ -75,8 +72,8 @@ void LevelUpController::CheckLevels() {
         isLevelUped = true;
         PendingWheelPrize::OweSpin(true);
         _currentEXPAmount -= _currentEXPRequirment;
-        PlayerPrefs::SetFloat(kExpAmount, _currentEXPAmount);
-        PlayerPrefs::SetInt(kLevel, kLevel.Get() + 1);
+        kExpAmount.Set(_currentEXPAmount);
+        kLevel.Set(kLevel.Get() + 1);
         Log::Info(JoinText("meta level up to ", std::to_string(kLevel.Get() + 1), ", experience left ", Shortest(_currentEXPAmount)));
     }
     _currentLevel = kLevel.Get();
@@ -121,7 +118,7 @@ void LevelUpController::AddEXP(int eggNum, int bestEggNum, bool isFirstTime) {
         add = (d >= 0 && d < static_cast<int>(kShareByDistance.size()) ? kShareByDistance[d] : kFarShare) * r;
     }
     _currentEXPAmount = std::min(kMaxExp, SavedEXP() + add);
-    PlayerPrefs::SetFloat(kExpAmount, _currentEXPAmount);
+    kExpAmount.Set(_currentEXPAmount);
     Log::Info(JoinText("experience +", Shortest(add), " = ", Shortest(_currentEXPAmount)));
 }
 
@@ -139,7 +136,7 @@ void LevelUpController::GetUpgradeByFortuneWheel(float multiplier) {
     else
         _uiController->HideOfferPanel();
     _uiController->RequestRewardedSpin();
-    PlayerPrefs::SetInt(kLevelUpPrize, kLevelUpPrize.Get() + 1);
+    kLevelUpPrize.Set(kLevelUpPrize.Get() + 1);
 }
 
 SingleChestReward LevelUpController::GetChestPrize() const {

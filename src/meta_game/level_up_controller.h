@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game_flow/saved_float.h"
 #include "game_flow/saved_int.h"
 #include "meta_game/offer_type.h"
 #include "meta_game/single_chest_reward.h"
@@ -21,7 +22,7 @@ class SpawnController;
 class SpinWheel;
 class UIController;
 
-inline constexpr const char* kExpAmount = "expAmount";
+inline constexpr SavedFloat kExpAmount{"expAmount", 0, 0, 1e9f};
 inline constexpr SavedInt kLevel{"level", 0, 0, 9999};
 inline constexpr SavedInt kLevelUpPrize{"levelUpPrize", 0, 0, 1'000'000};
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game_flow/saved_int.h"
 #include "meta_game/drag_controller.h"
 #include "meta_game/merge_controller.h"
 #include "meta_game/meta_game_manager.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr float kFingerDragSeconds = 1.1f;
 }
 
-bool MetaTutorialController::Done(const char* key) { return PlayerPrefs::GetInt(key, 0) == 1; }
+bool MetaTutorialController::Done(const char* key) { return SavedInt(key, 0, 0, 1).Get() == 1; }
 
 void MetaTutorialController::ActivateTutor() {
     if (_tutorialBlackPlane) _tutorialBlackPlane->gameObject()->SetActive(false);

@@ -2,6 +2,7 @@
 // What the fortune wheel still owes the player: a spin earned by a level or paid by a video,
 // or a prize on its panel. Saved the moment it is owed and cleared once given, so a game
 // killed meanwhile gives it on the next opening of the board.
+#include "game_flow/saved_float.h"
 #include "game_flow/saved_int.h"
 #include "meta_game/offer_type.h"
 
@@ -21,8 +22,7 @@ public:
 private:
     static constexpr SavedInt kOwed{"wheelOwed", 0, 0, 4};
     static constexpr SavedInt kOwedType{"wheelOwedType", 2, 1, 4};
-    static constexpr const char* kOwedAmount = "wheelOwedAmount";
-    static constexpr float kMaxAmount = 1e6f;
+    static constexpr SavedFloat kOwedAmount{"wheelOwedAmount", 0, 0, 1e6f};
 };
 
 }  // namespace smile::ZindleMetaGame

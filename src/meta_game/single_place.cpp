@@ -1,10 +1,13 @@
 #include "meta_game/single_place.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "meta_game/single_dragable_object.h"
 #include "meta_game/spawn_controller.h"
 #include "platform/core/game_object.h"
+#include "platform/core/join_text.h"
 #include "platform/core/log.h"
 #include "platform/store/player_prefs.h"
 #include "platform/time/time.h"
@@ -13,7 +16,7 @@ namespace smile::ZindleMetaGame {
 
 namespace {
 constexpr float kPressedScale = 0.9f;
-constexpr float kMaxLevel = 10000;
+constexpr int kMaxLevel = 10000;
 }  // namespace
 
 void SinglePlace::Awake() {
@@ -87,19 +90,23 @@ Vector3 SinglePlace::GetPlaceSitPosition() const {
 
 SingleDragableObject* SinglePlace::GetCurentObject() const { return _currentObject.get(); }
 
-int SinglePlace::GetSavedEmojiLevel() const {
-    const int level = PlayerPrefs::GetInt(_placeSave, 0);
-    if (level >= 0 && level < kMaxLevel) return level;
-    Log::Warn(_placeSave + " holds " + std::to_string(level) + ", read as empty");
-    return 0;
-}
-
-int SinglePlace::GetSavedObjectType() const {
-    const int type = PlayerPrefs::GetInt(_placeSaveType, 0);
-    if (type >= 0 && type < kDragAbleTypeCount) return type;
-    Log::Warn(_placeSaveType + " holds " + std::to_string(type) + ", read as nothing");
+// A cell whose level or kind cannot be read is saved empty, so it is named once and never
+// comes back as some other piece.
+int SinglePlace::ReadCell(const std::string& key, int limit) const {
+    const std::optional<std::string> kind = PlayerPrefs::KindOf(key);
+    if (!kind) return 0;
+    const int value = PlayerPrefs::GetInt(key, -1);
+    if (*kind == "int" && value >= 0 && value < limit) return value;
+    Log::Warn(JoinText("save: \"", key, "\" holds ", *kind == "int" ? std::to_string(value) : JoinText("a ", *kind, ", not an int"),
+                       "; the cell reads as empty"));
+    PlayerPrefs::SetInt(_placeSave, 0);
+    PlayerPrefs::SetInt(_placeSaveType, static_cast<int>(DragAbleType::Emoji));
     return -1;
 }
+
+int SinglePlace::GetSavedEmojiLevel() const { return std::max(0, ReadCell(_placeSave, kMaxLevel)); }
+
+int SinglePlace::GetSavedObjectType() const { return ReadCell(_placeSaveType, kDragAbleTypeCount); }
 
 // The plate sinks a little under a landing piece and springs back.
 Coroutine SinglePlace::KeyAnim() {

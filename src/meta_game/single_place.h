@@ -55,6 +55,7 @@ public:
     int GetSavedObjectType() const;
 
 private:
+    int ReadCell(const std::string& key, int limit) const;
     Coroutine KeyAnim();
 
     ObjectRef<SingleDragableObject> _currentObject;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game_flow/saved_int.h"
 #include "meta_game/drag_controller.h"
 #include "meta_game/meta_game_manager.h"
 #include "meta_game/single_dragable_object.h"
@@ -38,6 +39,7 @@ void SpawnController::SpawnSavedEmoji() {
         }
         if (!prefab) {
             if (k >= 0) Log::Warn(place->_placeSave + ": no piece of level " + std::to_string(n) + ", cell left empty");
+            place->SaveAs(0, DragAbleType::Emoji);
             continue;
         }
         CreateAt(*prefab, *place, k == static_cast<int>(DragAbleType::Cup) ? prefab->EmojiLevel : n, true);
@@ -66,7 +68,7 @@ void SpawnController::SpawnCollectedEmoji() {
 }
 
 int SpawnController::TutorialEmojiSpawned() const {
-    return std::clamp(PlayerPrefs::GetInt(_emojiSpawned, 0), 0, kMaxInventory);
+    return SavedInt(kEmojiSpawned, 0, 0, kMaxInventory).Get();
 }
 
 SinglePlace* SpawnController::NextTutorialPlace() const {

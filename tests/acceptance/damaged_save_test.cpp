@@ -21,6 +21,9 @@ struct Key {
     const char* name;
     long long min, max;
     bool presenceOnly;
+    const char* kind = "int";   // what the game stores there
+    bool onBoard = false;       // read only when the merge board opens
+    const char* named = nullptr;  // how its repair line names it, when not as a saved int does
 };
 
 // Every saved key the game reads.
@@ -37,6 +40,16 @@ constexpr Key kKeys[] = {
     {"STIKER_TUTOR", 0, 0, true},              {"TutorCircle3", 0, 0, true},
     {"TutorCircle6", 0, 0, true},              {"TutorPainting", 0, 0, true},
     {"MetaActivate", 0, 0, true},
+    // The merge board's.
+    {"level", 0, 9999, false, "int", true},    {"levelUpPrize", 0, 1'000'000, false, "int", true},
+    {"wheelOwed", 0, 4, false, "int", true},   {"wheelOwedType", 1, 4, false, "int", true},
+    {"emojiSpawned", 0, 1'000'000, false, "int", true},
+    {"isTutorialCompleted", 0, 1, false, "int", true}, {"isFirstPartComplete", 0, 1, false, "int", true},
+    {"isSecondPartComplete", 0, 1, false, "int", true}, {"isThirdPartComplete", 0, 1, false, "int", true},
+    {"placeSaveplace3", 0, 9999, false, "int", true}, {"placeSaveTypeplace3", 0, 2, false, "int", true},
+    {"expAmount", 0, 1'000'000'000, false, "float", true}, {"wheelOwedAmount", 0, 1'000'000, false, "float", true},
+    {"exitTime", 0, 0, false, "string", true, "saved exitTime \""},
+    {"startChargeTime", 0, 0, false, "string", true, "saved startChargeTime \""},
 };
 
 struct Damage {
@@ -50,6 +63,7 @@ constexpr Damage kDamages[] = {
     {"Negative", "int", "-1", -1},
     {"Huge", "int", "99999999999", INT_MAX},  // beyond 32 bits, as a disk or another program may leave
     {"WrongKind", "string", "'lots'", 0},
+    {"HugeFloat", "float", "1e39", 0},  // beyond a float: read back as infinity
 };
 
 struct Case {
@@ -57,7 +71,9 @@ struct Case {
     Damage damage;
     bool Mended() const {
         if (key.presenceOnly) return false;
-        return std::string(damage.kind) != "int" || damage.read < key.min || damage.read > key.max;
+        if (std::string(damage.kind) != key.kind) return true;
+        // Every float damage is out of any range; every string damage is no time.
+        return std::string(key.kind) != "int" || damage.read < key.min || damage.read > key.max;
     }
 };
 
@@ -85,7 +101,8 @@ protected:
     std::string stderrPath() const { return (dir_ / "stderr.txt").string(); }
     fs::path data() const { return dir_ / "data"; }
 
-    // The save's own table, holding only the damaged row.
+    // The save's own table, holding the damaged row and, for a key of the board, an unlocked
+    // board with emojis to spawn and a cup.
     void WriteSave(const Case& c) {
         fs::create_directories(data());
         sqlite3* db = nullptr;
@@ -99,6 +116,9 @@ protected:
         sql += "', ";
         sql += c.damage.value;
         sql += ")";
+        if (c.key.onBoard)
+            sql += "; INSERT INTO prefs VALUES ('MetaActivate', 'int', 1), ('emojiInventory', 'int', 6), "
+                   "('placeSaveplace10', 'int', 0), ('placeSaveTypeplace10', 'int', 1)";
         ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
         sqlite3_close(db);
     }
@@ -111,24 +131,30 @@ protected:
 TEST_P(DamagedSaveTest, BotPlaysOnAndTheValueIsNamedOnce) {
     const Case& c = GetParam();
     WriteSave(c);
-    SmileProcess p({"--headless", "--autoplay", "3", "--mistakes", "0.3", "--seed", "7", "--data-dir", data().string()},
-                   stderrPath());
+    std::vector<std::string> args{"--headless", "--autoplay", "3", "--mistakes", "0.3", "--seed", "7", "--data-dir", data().string()};
+    if (c.key.onBoard) args.insert(args.end(), {"--branch", "meta=1"});
+    SmileProcess p(args, stderrPath());
     std::string summary;
     while (auto line = p.ReadLine()) summary += *line;
     ASSERT_EQ(p.WaitExit(), 0) << summary;
     EXPECT_EQ(summary.rfind("autoplay: levels played 3,", 0), 0u) << summary;
 
     const std::string log = ReadText(data() / "game.log");
-    const std::string named = std::string("save: \"") + c.key.name + "\" ";
+    const std::string named = c.key.named ? std::string(c.key.named) : std::string("save: \"") + c.key.name + "\" ";
     // Once at most: play may store a sound value before the game reads the damaged one.
     EXPECT_LE(Count(log, named), c.Mended() ? 1 : 0) << log.substr(0, 4000);
-    if (!c.Mended()) return;
-    const auto ints = SaveFile::Ints(data() / "save.db");
-    const auto it = ints.find(c.key.name);
-    ASSERT_NE(it, ints.end()) << "mended to an int";
-    if (std::string(c.damage.kind) == "int") {
-        EXPECT_NE(std::to_string(it->second), c.damage.value);
+    if (c.key.onBoard) {
+        EXPECT_NE(log.find("meta-game opened"), std::string::npos) << "the board was read";
     }
+    if (!c.Mended()) return;
+    const auto kinds = SaveFile::Kinds(data() / "save.db");
+    const auto kind = kinds.find(c.key.name);
+    ASSERT_NE(kind, kinds.end());
+    EXPECT_EQ(kind->second, c.key.kind) << "mended to its kind";
+    if (std::string(c.key.kind) != "int") return;
+    const long long value = SaveFile::Ints(data() / "save.db").at(c.key.name);
+    EXPECT_GE(value, c.key.min);
+    EXPECT_LE(value, c.key.max);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryReadKey, DamagedSaveTest, testing::ValuesIn(AllCases()),

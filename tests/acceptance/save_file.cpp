@@ -32,6 +32,21 @@ std::map<std::string, long long> SaveFile::Ints(const std::filesystem::path& db)
     return ints;
 }
 
+std::map<std::string, std::string> SaveFile::Kinds(const std::filesystem::path& db) {
+    std::map<std::string, std::string> kinds;
+    std::string error;
+    if (!std::filesystem::exists(db)) return kinds;
+    sqlite3* handle = OpenReadOnly(db, error);
+    if (!handle) return kinds;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(handle, "SELECT key, kind FROM prefs", -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW)
+            kinds[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+    sqlite3_finalize(st);
+    sqlite3_close(handle);
+    return kinds;
+}
+
 std::string SaveFile::Check(const std::filesystem::path& db) {
     std::string result;
     sqlite3* handle = OpenReadOnly(db, result);

@@ -139,6 +139,41 @@ TEST_F(MetaBoardTest, SpawnMergeRefuseTrashAndTheBoardSurvivesAKill) {
     EXPECT_EQ(Pieces(*again), 2) << "rebuilt from the saved cells, none lost or doubled";
 }
 
+// A cell the save cannot make a piece of opens empty, named once; the pieces beside it open
+// as saved, none lost or doubled, and again at the next opening.
+TEST_F(MetaBoardTest, ADamagedCellOpensEmptyAndThePiecesBesideItAsSaved) {
+    struct Damage {
+        const char* key;
+        long long value;
+    };
+    for (const Damage& d : {Damage{"placeSaveplace3", -1}, Damage{"placeSaveplace3", 99999}, Damage{"placeSaveTypeplace3", 7},
+                            Damage{"placeSaveTypeplace3", -1}}) {
+        SCOPED_TRACE(std::string(d.key) + " " + std::to_string(d.value));
+        std::filesystem::remove_all(dir_ / "d");
+        std::map<std::string, long long> ints{{"MetaActivate", 1},        {"emojiInventory", 0},      {"isTutorialCompleted", 1},
+                                              {"placeSaveplace3", 2},     {"placeSaveTypeplace3", 0}, {"placeSaveplace4", 3},
+                                              {"placeSaveTypeplace4", 0}, {"placeSaveplace9", 2},     {"placeSaveTypeplace9", 2}};
+        ints[d.key] = d.value;
+        SaveFile::SetInts(dir_ / "d" / "save.db", ints);
+        auto p = Launch("nofill", {"--branch", "meta=1"});
+        Open(*p);
+        EXPECT_EQ(Pieces(*p), 2);
+        std::vector<int> expected(kCells, -1);  // never saved
+        expected[3] = 0;
+        expected[4] = 3;
+        expected[9] = 2;
+        EXPECT_EQ(Board(*p), expected) << "the damaged cell saved empty";
+        EXPECT_EQ(Kinds(*p)[9], 2) << "the chest stays a chest";
+        Close(*p);
+        Open(*p);
+        EXPECT_EQ(Pieces(*p), 2);
+        const std::string log = Log();
+        const auto first = log.find("save: \"placeSave");
+        EXPECT_NE(first, std::string::npos);
+        EXPECT_EQ(log.find("save: \"placeSave", first + 1), std::string::npos) << "named once";
+    }
+}
+
 // The bot plays the board and is killed at random moments of it: every time, the saved board
 // is sound and the next opening shows exactly the pieces it holds.
 TEST_F(MetaBoardTest, KilledWhileTheBotPlaysTheBoardTheSavedBoardIsWhatOpens) {

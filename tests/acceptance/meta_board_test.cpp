@@ -148,7 +148,8 @@ TEST_F(MetaBoardTest, ADamagedCellOpensEmptyAndThePiecesBesideItAsSaved) {
     };
     for (const Damage& d : {Damage{"placeSaveplace3", -1}, Damage{"placeSaveplace3", 99999}, Damage{"placeSaveTypeplace3", 7},
                             Damage{"placeSaveTypeplace3", -1}}) {
-        SCOPED_TRACE(std::string(d.key) + " " + std::to_string(d.value));
+        SCOPED_TRACE(d.key);
+        SCOPED_TRACE(d.value);
         std::filesystem::remove_all(dir_ / "d");
         std::map<std::string, long long> ints{{"MetaActivate", 1},        {"emojiInventory", 0},      {"isTutorialCompleted", 1},
                                               {"placeSaveplace3", 2},     {"placeSaveTypeplace3", 0}, {"placeSaveplace4", 3},

@@ -402,10 +402,16 @@ bool SdlRenderDevice::FillPlain(const SDL_FRect& dst, Color color) {
     if (!copies_) copies_ = std::make_unique<TintedCopies>(renderer_);
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
     const SDL_Color c = ToSdl(color);
+    const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
+    if (c.a == 255) {  // nothing to blend: a plain fill, with no copy to keep
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderFillRectF(renderer_, &at);
+        return true;
+    }
     SDL_Texture* solid = copies_->FindFill(c, w, h);
     if (!solid) return false;
     SDL_SetTextureAlphaMod(solid, c.a);
-    const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
     SDL_RenderCopyF(renderer_, solid, nullptr, &at);
     return true;
 }

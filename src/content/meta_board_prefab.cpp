@@ -338,6 +338,12 @@ GameObject* BuildMetaCanvas(ActivatorMeta& activator, UIController& ui) {
     back->onClick.Add({&activator, "DeactivateMeta"}, [&activator] { activator.DeactivateMeta(); });
     Button* spawn = ui::BigButton("spawnButton", g, "SPAWN", palette::green, {380, 150}, {0, -652}, "🥚");
     ui.spawnButton = spawn;
+    const Color grey = Color::FromBytes(150, 150, 160, 170);
+    // Under the badges: where a badge overlaps the button, only the badge's own cover greys it.
+    Image* cover = ui::Panel("MetaBallSpawnPanelNoRewarded", spawn->gameObject(), {380, 150}, {}, grey, 0.5f, false);
+    cover->raycastTarget = false;
+    ui.MetaBallSpawnPanelNoRewarded = cover->gameObject();
+    cover->gameObject()->SetActive(false);
     Image* badge = ui::Panel("countBadge", spawn->gameObject(), {96, 96}, {175, 60}, palette::red, 0.5f, false);
     badge->raycastTarget = false;
     ui.countBadge = badge->gameObject();
@@ -347,10 +353,10 @@ GameObject* BuildMetaCanvas(ActivatorMeta& activator, UIController& ui) {
     more->raycastTarget = false;
     ui::Picture("icon", more->gameObject(), Sprite::Emoji("🎬"), {56, 56});
     ui.RewardedMoreBallsButton = more->gameObject();
-    Image* cover = ui::Panel("MetaBallSpawnPanelNoRewarded", spawn->gameObject(), {380, 150}, {}, Color::FromBytes(150, 150, 160, 170), 0.5f, false);
-    cover->raycastTarget = false;
-    ui.MetaBallSpawnPanelNoRewarded = cover->gameObject();
-    cover->gameObject()->SetActive(false);
+    Image* moreCover = ui::Panel("MoreBallsNoRewarded", more->gameObject(), {96, 96}, {}, grey, 0.5f, false);
+    moreCover->raycastTarget = false;
+    ui.MoreBallsNoRewarded = moreCover->gameObject();
+    moreCover->gameObject()->SetActive(false);
     g->SetActive(false);
     return g;
 }

@@ -77,6 +77,7 @@ void UIController::Update() {
     const bool usable = RewardedAvailable() || (_spawnController && _spawnController->GetCollectedEmojiAmount() != 0);
     if (spawnButton) spawnButton->interactable = usable;
     Show(MetaBallSpawnPanelNoRewarded, !usable);
+    Show(MoreBallsNoRewarded, !usable);
     // The cover alone, not the "🎬 SPIN" it would let read through.
     const bool noVideo = _isShownWheel && !_hasRewardedSpin && !RewardedAvailable();
     Show(SpinNoRewarded, noVideo);

@@ -39,6 +39,8 @@ public:
     ObjectRef<GameObject> countBadge;
     ObjectRef<GameObject> RewardedMoreBallsButton;
     ObjectRef<GameObject> MetaBallSpawnPanelNoRewarded;
+    // Greys the 🎬 badge, which stands out of the button's own cover.
+    ObjectRef<GameObject> MoreBallsNoRewarded;
     // Level bar.
     ObjectRef<Image> LevelUpSlider;
     ObjectRef<Transform> LevelUpSliderAnimator;

@@ -5,13 +5,13 @@
 
 #include "content/interactable_look.h"
 #include "content/palette.h"
-#include "content/sparkle_burst.h"
 #include "content/ui_kit.h"
 #include "game_flow/albom_script.h"
 #include "game_flow/main_manager.h"
 #include "game_flow/open_pop_up_jmp.h"
 #include "game_flow/shop_pop_up_script.h"
 #include "game_flow/shop_script.h"
+#include "game_flow/spark_burst.h"
 #include "platform/core/join_text.h"
 #include "platform/render/ui/canvas_group.h"
 #include "platform/render/ui/shadow.h"
@@ -117,7 +117,10 @@ void BuildOpening(GameObject* page, AlbomScript& albom) {
     albom.tmpSticker = flying;
 
     GameObject* sparkle = ui::Node("particle", page, {10, 10});
-    sparkle->AddComponent<SparkleBurst>();
+    auto* burst = sparkle->AddComponent<SparkBurst>();
+    burst->distance = 190;
+    burst->seconds = 0.8f;
+    burst->playOnEnable = true;
     constexpr int kSparks = 10;
     for (int i = 0; i < kSparks; ++i) {
         const bool star = i % 2 == 0;

@@ -11,6 +11,10 @@
 
 namespace smile {
 
+void SparkBurst::OnEnable() {
+    if (playOnEnable) Play();
+}
+
 void SparkBurst::Play() {
     const int n = gameObject()->childCount();
     for (int i = 0; i < n; ++i) {

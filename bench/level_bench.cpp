@@ -416,8 +416,10 @@ void Replay(benchmark::State& state, DrawRecorder& recorder) {
     for (std::size_t i = own; i < textures.size(); ++i) SDL_DestroyTexture(textures[i]);
 }
 
-// The held frame that `hold` plays up to, recorded once its textures are cached, replayed bare.
-void ReplayHeldFrame(benchmark::State& state, bool window, Hold hold) {
+// `frames` frames from where `hold` plays up to, recorded once their textures are cached,
+// replayed bare; `after` checks the scene is still what was meant to be recorded.
+void ReplayHeldFrame(benchmark::State& state, bool window, Hold hold, int frames = 1,
+                     const std::function<void(LevelSession&)>& after = {}) {
     const QuietStderr quiet;
     auto device = bench_device::Open(window);
     std::unique_ptr<LevelSession> session;
@@ -426,7 +428,8 @@ void ReplayHeldFrame(benchmark::State& state, bool window, Hold hold) {
     RenderSystem system;
     for (int i = 0; i < 3; ++i) Draw(system, recorder, *session);
     recorder.TakeFrames();
-    Draw(system, recorder, *session);
+    for (int i = 0; i < frames; ++i) Draw(system, recorder, *session);
+    if (after) after(*session);
     session.reset();
     Replay(state, recorder);
 }
@@ -523,18 +526,9 @@ void BM_WheelFrame(benchmark::State& state, bool window) {
 
 // Two seconds of the turning wheel recorded, replayed bare.
 void BM_BareWheelFrame(benchmark::State& state, bool window) {
-    const QuietStderr quiet;
-    auto device = bench_device::Open(window);
-    std::unique_ptr<LevelSession> session;
-    StartWheel(*device, session);
-    DrawRecorder recorder(*device);
-    RenderSystem system;
-    for (int i = 0; i < 3; ++i) Draw(system, recorder, *session);
-    recorder.TakeFrames();
-    for (int i = 0; i < 120; ++i) Draw(system, recorder, *session);
-    Check(MetaUi(*session).spinWheel->IsSpinning(), "the wheel stopped while recorded");
-    session.reset();
-    Replay(state, recorder);
+    ReplayHeldFrame(state, window, StartWheel, 120, [](LevelSession& session) {
+        Check(MetaUi(session).spinWheel->IsSpinning(), "the wheel stopped while recorded");
+    });
 }
 
 // ---------------------------------------------------------------- win screen
@@ -565,19 +559,7 @@ void BM_WinScreenFrame(benchmark::State& state, bool window) {
 }
 
 // Two seconds of the swing recorded, replayed bare.
-void BM_BareWinScreenFrame(benchmark::State& state, bool window) {
-    const QuietStderr quiet;
-    auto device = bench_device::Open(window);
-    std::unique_ptr<LevelSession> session;
-    HoldWinScreen(*device, session);
-    DrawRecorder recorder(*device);
-    RenderSystem system;
-    for (int i = 0; i < 3; ++i) Draw(system, recorder, *session);
-    recorder.TakeFrames();
-    for (int i = 0; i < 120; ++i) Draw(system, recorder, *session);
-    session.reset();
-    Replay(state, recorder);
-}
+void BM_BareWinScreenFrame(benchmark::State& state, bool window) { ReplayHeldFrame(state, window, HoldWinScreen, 120); }
 
 // Headless under the names the summary reads; in a window (SMILE_BENCH_WINDOW, under Xvfb)
 // with the process's CPU time, Mesa's drawing threads included, beside the wall time.

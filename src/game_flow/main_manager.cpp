@@ -1,6 +1,7 @@
 #include "game_flow/main_manager.h"
 
 #include <string>
+#include <utility>
 
 #include "ads/bonus_ab_test.h"
 #include "ads/revive_panel.h"
@@ -264,8 +265,9 @@ void MainManager::NextLevelActionPost() {
     TurnOffBeforeNext();
     const int F = GetFullNumer();
     const bool noBonusOffers = static_cast<unsigned>(Ad().revardTest) > 1;
+    const bool replay = std::exchange(_replayAfterGrab, false);
     if (noBonusOffers || (F % 5 != 4 && !CanStartThreeABBonusOldLevel())) {
-        if (levelNumer == 2 || (F == 27 && !haveRate)) {
+        if (!replay && (levelNumer == 2 || (F == 27 && !haveRate))) {
             ratingPanel->SetActive(true);  // its close and rate start the next level
             return;
         }
@@ -610,6 +612,7 @@ void MainManager::TurnOffBeforeNext() {
 
 // The grab minigame interrupted the level: its counter step is taken back.
 void MainManager::GrapReset() {
+    _replayAfterGrab = true;
     switch (levelType) {
         case 1: levelNumer -= 1; break;
         case 2: bonusLevelNumer -= 1; break;

@@ -184,6 +184,10 @@ private:
     void RestartLevelManager();
     void SendLevelCompleted();
     void OfferSpecialLevel(SpecialLevel& offer, bool isReward);
+
+    // The grab minigame took a counter step back: the coming choice replays the level it
+    // interrupted, which is no level end, so the rating moments that follow one stay quiet.
+    bool _replayAfterGrab = false;
 };
 
 }  // namespace smile

@@ -382,3 +382,26 @@ TEST_F(LevelOutcomeTest, GrapResetTakesBackTheCounterOfTheLevelType) {
     mm->GrapReset();
     EXPECT_EQ(mm->GetFullNumer(), full);
 }
+
+TEST_F(LevelOutcomeTest, LevelReplayedAfterTheGrabIsNoRatingMoment) {
+    // Taking level 3's or 28's step back lands on a rating moment, yet no level has ended.
+    mm->haveRate = false;
+    for (int played : {3, 28}) {
+        SCOPED_TRACE(played);
+        mm->levelNumer = played - 1;
+        mm->GetSimpleLevel();
+        GameObject* level = mm->curLevelObj;
+        mm->GrapReset();
+        mm->NextLevelAction();
+        EXPECT_FALSE(Shown(mm->ratingPanel));
+        EXPECT_EQ(mm->curLevelObj.get(), level);
+        EXPECT_EQ(mm->GetFullNumer(), played);
+    }
+    // The second level replayed still asks once it ends.
+    mm->levelNumer = 1;
+    mm->GetSimpleLevel();
+    mm->GrapReset();
+    mm->NextLevelAction();
+    mm->NextLevelActionPost();
+    EXPECT_TRUE(Shown(mm->ratingPanel));
+}

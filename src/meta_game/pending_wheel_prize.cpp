@@ -1,5 +1,9 @@
 #include "meta_game/pending_wheel_prize.h"
 
+#include <string>
+
+#include "platform/core/join_text.h"
+#include "platform/core/log.h"
 
 namespace smile::ZindleMetaGame {
 
@@ -13,7 +17,23 @@ void PendingWheelPrize::OwePrize(bool fromFreeSpin, OfferType type, float amount
 
 void PendingWheelPrize::Clear() { kOwed.Set(static_cast<int>(Owed::Nothing)); }
 
-PendingWheelPrize::Owed PendingWheelPrize::Get() { return static_cast<Owed>(kOwed.Get()); }
+// What a damaged save says is owed is dropped rather than guessed at: every prize won is worth something.
+PendingWheelPrize::Owed PendingWheelPrize::Get() {
+    const int owed = kOwed.Get();
+    if (owed < static_cast<int>(Owed::Nothing) || owed > static_cast<int>(Owed::PaidSpinPrize))
+        return Drop(engine::JoinText("save: \"wheelOwed\" holds ", std::to_string(owed), ", no spin or prize the wheel owes"));
+    const auto result = static_cast<Owed>(owed);
+    const bool prize = result == Owed::FreeSpinPrize || result == Owed::PaidSpinPrize;
+    if (prize && !(Amount() > 0))
+        return Drop(engine::JoinText("fortune wheel owed a prize of ", OfferTypeName(Type()), " 0"));
+    return result;
+}
+
+PendingWheelPrize::Owed PendingWheelPrize::Drop(const std::string& why) {
+    engine::Log::Warn(engine::JoinText(why, "; dropped"));
+    Clear();
+    return Owed::Nothing;
+}
 
 OfferType PendingWheelPrize::Type() { return static_cast<OfferType>(kOwedType.Get()); }
 

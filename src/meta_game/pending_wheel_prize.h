@@ -2,6 +2,8 @@
 // What the fortune wheel still owes the player: a spin earned by a level or paid by a video,
 // or a prize on its panel. Saved the moment it is owed and cleared once given, so a game
 // killed meanwhile gives it on the next opening of the board.
+#include <string>
+
 #include "game_flow/saved_float.h"
 #include "game_flow/saved_int.h"
 #include "meta_game/offer_type.h"
@@ -20,7 +22,10 @@ public:
     static float Amount();
 
 private:
-    static constexpr SavedInt kOwed{"wheelOwed", 0, 0, 4};
+    static Owed Drop(const std::string& why);
+
+    // Read unclamped: a damaged value clamped to a kind of owed prize would give one nobody won.
+    static constexpr SavedInt kOwed{"wheelOwed", 0};
     static constexpr SavedInt kOwedType{"wheelOwedType", 2, 1, 4};
     static constexpr SavedFloat kOwedAmount{"wheelOwedAmount", 0, 0, 1e6f};
 };

@@ -24,6 +24,7 @@ struct Key {
     const char* kind = "int";   // what the game stores there
     bool onBoard = false;       // read only when the merge board opens
     const char* named = nullptr;  // how its repair line names it, when not as a saved int does
+    const char* with = nullptr;   // rows the save holds beside it, for a key read only with them
 };
 
 // Every saved key the game reads.
@@ -47,7 +48,9 @@ constexpr Key kKeys[] = {
     {"isTutorialCompleted", 0, 1, false, "int", true}, {"isFirstPartComplete", 0, 1, false, "int", true},
     {"isSecondPartComplete", 0, 1, false, "int", true}, {"isThirdPartComplete", 0, 1, false, "int", true},
     {"placeSaveplace3", 0, 9999, false, "int", true}, {"placeSaveTypeplace3", 0, 2, false, "int", true},
-    {"expAmount", 0, 1'000'000'000, false, "float", true}, {"wheelOwedAmount", 0, 1'000'000, false, "float", true},
+    {"expAmount", 0, 1'000'000'000, false, "float", true},
+    // The amount is read only for a prize owed.
+    {"wheelOwedAmount", 0, 1'000'000, false, "float", true, nullptr, "('wheelOwed', 'int', 3)"},
     {"exitTime", 0, 0, false, "string", true, "saved exitTime \""},
     {"startChargeTime", 0, 0, false, "string", true, "saved startChargeTime \""},
 };
@@ -119,6 +122,7 @@ protected:
         if (c.key.onBoard)
             sql += "; INSERT INTO prefs VALUES ('MetaActivate', 'int', 1), ('emojiInventory', 'int', 6), "
                    "('placeSaveplace10', 'int', 0), ('placeSaveTypeplace10', 'int', 1)";
+        if (c.key.with) (sql += "; INSERT INTO prefs VALUES ") += c.key.with;
         ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
         sqlite3_close(db);
     }
@@ -146,6 +150,9 @@ TEST_P(DamagedSaveTest, BotPlaysOnAndTheValueIsNamedOnce) {
     if (c.key.onBoard) {
         EXPECT_NE(log.find("meta-game opened"), std::string::npos) << "the board was read";
     }
+    // What a damaged save makes of a prize owed is dropped, never offered as a prize of nothing.
+    for (const char* prize : {"IQ", "Stars", "Emoji"})
+        EXPECT_EQ(Count(log, std::string("offer ") + prize + " 0\n"), 0) << prize << "\n" << log.substr(0, 4000);
     if (!c.Mended()) return;
     const auto kinds = SaveFile::Kinds(data() / "save.db");
     const auto kind = kinds.find(c.key.name);

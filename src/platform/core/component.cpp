@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/lifecycle.h"
+#include "platform/core/world.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ const std::string& Component::name() const {
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    World::NoteStructureChange();
     Lifecycle::Reconcile(*this);
 }
 

@@ -35,6 +35,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
+    World::NoteStructureChange();
     Lifecycle::Reconcile(*this);
 }
 
@@ -43,6 +44,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    World::NoteStructureChange();
     Lifecycle::Reconcile(*raw);
     return raw;
 }
@@ -86,6 +88,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto self = std::move(list[static_cast<std::size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(self));
+    World::NoteStructureChange();
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
@@ -95,6 +98,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     auto self = std::move(list[static_cast<std::size_t>(i)]);
     list.erase(list.begin() + i);
     parent_ = nullptr;
+    World::NoteStructureChange();
     return self;
 }
 

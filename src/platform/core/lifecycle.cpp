@@ -86,11 +86,11 @@ void Lifecycle::EnsureStarted(Component& c) {
     c.Start();
 }
 
-bool Lifecycle::Runnable(const Component& c) { return c.enableCalled_ && !c.destroyed_ && c.isActiveAndEnabled(); }
+bool Lifecycle::Runnable(const Component& c) { return RunnableInPlace(c) && c.isActiveAndEnabled(); }
 
-void Lifecycle::LateUpdate(Component& c) {
-    if (c.started_ && Runnable(c)) c.LateUpdate();
-}
+bool Lifecycle::RunnableInPlace(const Component& c) { return c.enableCalled_ && !c.destroyed_; }
+
+bool Lifecycle::Started(const Component& c) { return c.started_; }
 
 bool Lifecycle::NotifyDestroy(Component& c) {
     if (c.destroyed_) return false;

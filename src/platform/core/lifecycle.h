@@ -20,8 +20,10 @@ public:
     static void EnsureStarted(Component& component);
     // Awake and OnEnable ran, and it is still enabled on an active object.
     static bool Runnable(const Component& component);
-    // LateUpdate for a component that has started; one enabled late in the frame waits.
-    static void LateUpdate(Component& component);
+    // The same for a component already known to be enabled on an active object.
+    static bool RunnableInPlace(const Component& component);
+    // Start ran; one enabled late in the frame gets no LateUpdate before it.
+    static bool Started(const Component& component);
     // OnDisable then OnDestroy for the subtree (only what was ever awake gets OnDestroy).
     // Returns whether anything was newly told: callbacks may move objects into the subtree,
     // so the caller repeats until nothing new is found.

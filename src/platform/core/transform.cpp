@@ -5,9 +5,12 @@
 namespace engine {
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localEuler_, localScale_);
+    if (localDirty_) {
+        local_ = Matrix4x4::TRS(localPosition_, localEuler_, localScale_);
+        localDirty_ = false;
+    }
     const Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+    return p ? p->localToWorldMatrix() * local_ : local_;
 }
 
 Vector3 Transform::position() const {
@@ -17,7 +20,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -27,7 +30,7 @@ Vector3 Transform::eulerAngles() const {
 
 void Transform::SetEulerAngles(Vector3 world) {
     const Transform* p = parent();
-    localEuler_ = p ? world - p->eulerAngles() : world;
+    SetLocalEulerAngles(p ? world - p->eulerAngles() : world);
 }
 
 Vector3 Transform::lossyScale() const {

@@ -14,9 +14,9 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     Vector3 localEulerAngles() const { return localEuler_; }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
-    void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; localDirty_ = true; }
+    void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; localDirty_ = true; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; localDirty_ = true; }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -69,6 +69,10 @@ private:
     Vector3 localPosition_{};
     Vector3 localEuler_{};
     Vector3 localScale_{1, 1, 1};
+    // The local matrix, made again only after a setter: most objects stand still while their
+    // world matrices are asked for every frame.
+    mutable Matrix4x4 local_;
+    mutable bool localDirty_ = true;
 };
 
 }  // namespace engine

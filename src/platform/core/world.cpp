@@ -9,12 +9,14 @@
 namespace engine {
 namespace {
 World* g_current = nullptr;
+std::uint64_t g_structureVersion = 1;
 }  // namespace
 
 World::World() {
     assert(!g_current && "only one World may exist at a time");
     g_current = this;
     Time::state() = {};
+    NoteStructureChange();
 }
 
 World::~World() {
@@ -28,6 +30,10 @@ World& World::Current() {
 }
 
 bool World::HasCurrent() { return g_current != nullptr; }
+
+std::uint64_t World::structureVersion() { return g_structureVersion; }
+
+void World::NoteStructureChange() { ++g_structureVersion; }
 
 World::BuildScope::~BuildScope() {
     if (--world_.building_ == 0) world_.ReconcileDeferred();
@@ -48,6 +54,7 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> object, GameObject* parent)
     GameObject* raw = object.get();
     SetWorldOf(*raw);
     raw->parent_ = parent;
+    NoteStructureChange();
     if (parent)
         parent->children_.push_back(std::move(object));
     else
@@ -86,8 +93,10 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) c
     return out;
 }
 
-void World::CollectRunnable(std::vector<Component*>& out) const {
-    out.clear();
+void World::CollectRunnable() {
+    if (runnableVersion_ == structureVersion()) return;
+    runnableVersion_ = structureVersion();
+    runnable_.clear();
     std::vector<GameObject*> stack;
     for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {
@@ -95,9 +104,15 @@ void World::CollectRunnable(std::vector<Component*>& out) const {
         stack.pop_back();
         if (!g->activeSelf() || g->isDestroying()) continue;
         for (auto& c : g->components())
-            if (c->enabled()) out.push_back(c.get());
+            if (c->enabled()) runnable_.push_back(c.get());
         for (auto it = g->children().rbegin(); it != g->children().rend(); ++it) stack.push_back(it->get());
     }
+}
+
+// While nothing has moved or switched since the list was made, each listed component is
+// enabled on an active object, so the walk up its parents can be skipped.
+bool World::Runnable(const Component& c) const {
+    return runnableVersion_ == structureVersion() ? Lifecycle::RunnableInPlace(c) : Lifecycle::Runnable(c);
 }
 
 void World::Step(float deltaSeconds) {
@@ -113,29 +128,30 @@ void World::Step(float deltaSeconds) {
 
     // Components are heap objects and Destroy waits for the flush, so these pointers stay
     // valid all frame; a component's state is re-checked before each call.
-    CollectRunnable(runnable_);
+    CollectRunnable();
     t.fixedAccumulator += t.deltaTime;
     while (t.fixedAccumulator >= Time::fixedDeltaTime() - 1e-6f) {
         t.fixedAccumulator -= Time::fixedDeltaTime();
         t.fixedTime += Time::fixedDeltaTime();
         t.inFixed = true;
         for (Component* c : runnable_)
-            if (Lifecycle::Runnable(*c)) {
+            if (Runnable(*c)) {
                 Lifecycle::EnsureStarted(*c);
-                if (Lifecycle::Runnable(*c)) c->FixedUpdate();
+                if (Runnable(*c)) c->FixedUpdate();
             }
         scheduler_.ResumeCoroutines(true);
         t.inFixed = false;
     }
     for (Component* c : runnable_)
-        if (Lifecycle::Runnable(*c)) {
+        if (Runnable(*c)) {
             Lifecycle::EnsureStarted(*c);
-            if (Lifecycle::Runnable(*c)) c->Update();
+            if (Runnable(*c)) c->Update();
         }
     scheduler_.RunDueInvokes();
     scheduler_.ResumeCoroutines(false);
     onAfterUpdate.Invoke();
-    for (Component* c : runnable_) Lifecycle::LateUpdate(*c);
+    for (Component* c : runnable_)
+        if (Lifecycle::Started(*c) && Runnable(*c)) c->LateUpdate();
     Flush();
     onEndOfFrame.Invoke();
 }
@@ -144,6 +160,7 @@ void World::QueueDestroy(Object* target) {
     if (auto* g = dynamic_cast<GameObject*>(target)) {
         if (g->destroying_) return;
         g->destroying_ = true;
+        NoteStructureChange();
     }
     pendingDestroy_.push_back(target->handle());
 }
@@ -163,6 +180,7 @@ void World::Flush() {
                 if (!owner || c == owner->transform()) continue;  // a transform goes with its object
                 Lifecycle::NotifyDestroy(*c);
                 std::erase_if(owner->components_, [c](auto& p) { return p.get() == c; });
+                NoteStructureChange();
             }
         }
     }
@@ -187,6 +205,7 @@ void World::Clear() {
         for (ObjectHandle h : handles)
             if (auto* g = static_cast<GameObject*>(Object::Resolve(h))) told |= Lifecycle::NotifyDestroy(*g);
     }
+    NoteStructureChange();
     roots_.clear();
     pendingDestroy_.clear();
     scheduler_.Clear();

@@ -4,6 +4,7 @@
 //   frame start hooks (input, SDK callbacks) → FixedUpdate ×0..n (with fixed-step routines)
 //   → Start/Update → due delayed calls → routines → after-update hooks (tweens)
 //   → LateUpdate → end-of-frame flush (Destroy, looping until nothing new is queued).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,12 @@ public:
 
     static World& Current();
     static bool HasCurrent();
+
+    // Grows whenever any world's objects are created, moved, reordered, switched on or off,
+    // enabled, disabled or queued for destruction, so a walk's result keyed by it can be kept
+    // until it moves.
+    static std::uint64_t structureVersion();
+    static void NoteStructureChange();
 
     // Runs one frame of `deltaSeconds` (unscaled).
     void Step(float deltaSeconds);
@@ -68,7 +75,8 @@ private:
     friend class Lifecycle;
     GameObject* Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
     void SetWorldOf(GameObject& object);
-    void CollectRunnable(std::vector<Component*>& out) const;
+    void CollectRunnable();
+    bool Runnable(const Component& c) const;
     void Flush();
     void DeferReconcile(const Object& object) { deferred_.push_back(object.handle()); }
     void ReconcileDeferred();
@@ -79,7 +87,8 @@ private:
     Scheduler scheduler_;
     int building_ = 0;
     std::vector<ObjectHandle> deferred_;  // what a build scope still has to reconcile
-    std::vector<Component*> runnable_;  // reused every frame
+    std::vector<Component*> runnable_;  // kept while the structure stays as it was
+    std::uint64_t runnableVersion_ = 0;
 };
 
 }  // namespace engine

@@ -58,6 +58,13 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 }
 
 void Physics2D::StepTriggers() {
+    // Only triggers keep contact lists; without one there is nothing to step.
+    const auto& registered = ColliderRegistry::all();
+    if (std::none_of(registered.begin(), registered.end(), [](const ObjectRef<Collider>& ref) {
+            auto* c = dynamic_cast<Collider2D*>(ref.get());
+            return c && c->isTrigger && c->isActiveAndEnabled();
+        }))
+        return;
     const auto all = Active2D();
     struct Enter {
         ObjectRef<Collider2D> trigger, other;

@@ -89,9 +89,17 @@ void Canvas::Draw(RenderDevice& device) const {
 }
 
 std::vector<Canvas*> Canvas::allCanvases() {
-    std::vector<Canvas*> out;
-    if (!World::HasCurrent()) return out;
-    for (const auto& root : World::Current().roots()) CollectCanvases(*root, out);
+    if (!World::HasCurrent()) return {};
+    // Which canvases are shown changes only with the scene's structure; the walk is most of
+    // a press's raycast, so its result is kept until the structure moves.
+    static std::vector<Canvas*> found;
+    static std::uint64_t foundVersion = 0;
+    if (foundVersion != World::structureVersion()) {
+        foundVersion = World::structureVersion();
+        found.clear();
+        for (const auto& root : World::Current().roots()) CollectCanvases(*root, found);
+    }
+    std::vector<Canvas*> out = found;
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }

@@ -83,11 +83,12 @@ GameObject* BuildResultPanel(GameObject* canvas) {
 }
 
 // Under the star counter, at the column's edge, clear of the countdown plates' band and of
-// the field: the emoji to tap and the time left until the next day's game.
+// the field, as big as the merge board's button under it: the emoji to tap and the time left
+// until the next day's game.
 Button* BuildButton(GameObject* canvas, BonusLevelTime& game) {
-    constexpr Vector2 kAt{ui::kColumnHalfWidth - 70, -310};
-    Button* button = ui::RoundIconButton("grabButton", canvas, "🎁", 110, kAt, {0.5f, 1});
-    Text* time = ui::OneLine(ui::Label("textTime", button->gameObject(), "00:00:00", 30, palette::ink, {130, 40}, {0, -80}));
+    constexpr Vector2 kAt{ui::kColumnHalfWidth - 76, -315};
+    Button* button = ui::RoundIconButton("grabButton", canvas, "🎁", 120, kAt, {0.5f, 1});
+    Text* time = ui::OneLine(ui::Label("textTime", button->gameObject(), "00:00:00", 30, palette::ink, {130, 40}, {0, -82}));
     time->bold = true;
     game.textTime = time;
     button->gameObject()->SetActive(false);

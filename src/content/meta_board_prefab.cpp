@@ -379,12 +379,12 @@ void BuildOfflineIncomePanel(GameObject* canvas, UIController& ui) {
 
 void BuildEntryButton(GameObject* canvas, MainGameMetaController& meta, ActivatorMeta& activator) {
     const Vector2 top{0.5f, 1};
-    // Under the daily minigame's button and its countdown, at the column's edge beside the
-    // field's first row; big enough for a finger.
-    const Vector2 at{ui::kColumnHalfWidth - 80, -480};
+    // Under the daily minigame's button and its countdown, in its column and of its size, at
+    // the column's edge beside the field's first row; big enough for a finger.
+    const Vector2 at{ui::kColumnHalfWidth - 76, -485};
     GameObject* point = ui::Node("pointButtonMeta", canvas, {10, 10}, at, top);
     meta.pointButtonMeta = point->transform();
-    Button* button = ui::RoundIconButton("metaButton", canvas, "🐣", 124, {MainGameMetaController::kHiddenX, at.y}, top);
+    Button* button = ui::RoundIconButton("metaButton", canvas, "🐣", 120, {MainGameMetaController::kHiddenX, at.y}, top);
     button->onClick.Add({&activator, "ActivateMeta"}, [&activator] { activator.ActivateMeta(); });
     meta.button = button->gameObject();
 }

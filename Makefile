@@ -41,14 +41,19 @@ test: build
 asan:
 	$(MAKE) test PRESET=asan
 
-# make screenshots: the scene tests play each screen and keep a picture of it in docs/screenshots;
-# the player's screens, the wheel and the board's tutorial are played through the automation port.
+# make screenshots: the scene tests play each screen and keep a picture of it; the player's
+# screens, the daily minigame, the wheel and the board's tutorial are played through the
+# automation port. Every picture the README shows is then copied into docs/screenshots (a few
+# line levels drawn by hand in a window are kept).
+SHOTS := build/$(PRESET)/shots
 screenshots: build
-	mkdir -p docs/screenshots
-	SMILE_TEST_SHOTS=$(CURDIR)/docs/screenshots SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-	  ./build/$(PRESET)/tests/game_tests --gtest_filter='GameScene*:*Shot*:*Screenshot*'
-	python3 docs/screenshots/player_shots.py ./build/$(PRESET)/smilelink data/levels.json docs/screenshots
-	SMILE_TEST_SHOTS=$(CURDIR)/docs/screenshots ./build/$(PRESET)/tests/acceptance_tests --gtest_filter='MetaWheel*:MetaTutorial*:DebugPanel*'
+	rm -rf $(SHOTS) && mkdir -p $(SHOTS) docs/screenshots
+	SMILE_TEST_SHOTS=$(CURDIR)/$(SHOTS) SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build/$(PRESET)/tests/game_tests
+	python3 docs/screenshots/player_shots.py ./build/$(PRESET)/smilelink data/levels.json $(SHOTS)
+	SMILE_TEST_SHOTS=$(CURDIR)/$(SHOTS) ./build/$(PRESET)/tests/acceptance_tests --gtest_filter='MetaWheel*:MetaTutorial*:DebugPanel*'
+	for f in $$(grep -o 'docs/screenshots/[A-Za-z0-9_]*\.png' README.md | sort -u); do \
+	  if [ -f $(SHOTS)/$$(basename $$f) ]; then cp $(SHOTS)/$$(basename $$f) $$f; else echo "kept, made by hand: $$f"; fi; \
+	done
 
 # make bench: the benchmarks, then whole-process start-up against the bare SDL program.
 bench: PACKAGES += hyperfine xvfb

@@ -105,6 +105,32 @@ def lives(binary, levels, out):
         g.cmd(cmd="quit")
 
 
+def grab(binary, out):
+    """The daily minigame: its button and start panel, emojis burst mid-fall, the result."""
+    with tempfile.TemporaryDirectory() as data:
+        g = Game(binary, data)
+        g.step(1.5)
+        g.cmd(cmd="tap", path="Canvas/grabButton")
+        g.step(0.5)
+        g.cmd(cmd="screenshot", file=f"{out}/grab_start.png")
+        g.cmd(cmd="tap", path="Canvas/grabSettings/panel/button")
+        g.step(2)
+        tapped = set()
+        for _ in range(3):                  # the lowest emoji in view not burst yet
+            balls = g.cmd(cmd="dump", path="Levels/fields/FallField")["objects"][0]["children"]
+            ball = min((b for b in balls if b["active"] and b["path"] not in tapped and b["world"][1] < 6),
+                       key=lambda b: b["world"][1])
+            g.cmd(cmd="tap", path=ball["path"])
+            tapped.add(ball["path"])
+            g.step(0.5)
+        g.cmd(cmd="screenshot", file=f"{out}/grab_falling.png")
+        while not g.active("Canvas/grabCloseSettings"):
+            g.step(0.25)
+        g.step(0.5)
+        g.cmd(cmd="screenshot", file=f"{out}/grab_result.png")
+        g.cmd(cmd="quit")
+
+
 def main(binary, levels_json, out):
     levels = json.load(open(levels_json))["levels"]
     with tempfile.TemporaryDirectory() as data:
@@ -144,6 +170,7 @@ def main(binary, levels_json, out):
         g.cmd(cmd="quit")
     bonus_offer(binary, levels, levels_json.replace("levels.json", "remote_config.json"), out)
     lives(binary, levels, out)
+    grab(binary, out)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 // the first Update) → FixedUpdate/Update/LateUpdate each frame → OnDisable → OnDestroy.
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/object.h"
 
@@ -35,6 +36,10 @@ public:
     // Type name for dumps and tools.
     virtual const char* TypeName() const = 0;
 
+    // Whether the class has a Start, FixedUpdate, Update or LateUpdate of its own; the frame
+    // loop passes over components with none (most of a scene: transforms, renderers).
+    virtual bool HasFrameHooks() const { return true; }
+
     // Lifecycle hooks, overridden by behaviours.
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -64,6 +69,12 @@ public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    bool HasFrameHooks() const override {
+        // A hook the class does not override is still Component's own.
+        using Hook = void (Component::*)();
+        return !(std::is_same_v<decltype(&Derived::Start), Hook> && std::is_same_v<decltype(&Derived::FixedUpdate), Hook> &&
+                 std::is_same_v<decltype(&Derived::Update), Hook> && std::is_same_v<decltype(&Derived::LateUpdate), Hook>);
     }
 };
 

@@ -104,7 +104,7 @@ void World::CollectRunnable() {
         stack.pop_back();
         if (!g->activeSelf() || g->isDestroying()) continue;
         for (auto& c : g->components())
-            if (c->enabled()) runnable_.push_back(c.get());
+            if (c->enabled() && c->HasFrameHooks()) runnable_.push_back(c.get());
         for (auto it = g->children().rbegin(); it != g->children().rend(); ++it) stack.push_back(it->get());
     }
 }

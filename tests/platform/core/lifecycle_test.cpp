@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -148,4 +149,51 @@ TEST_F(LifecycleTest, ReparentKeepsWorldPosition) {
     EXPECT_NEAR(b->transform()->localPosition().x, 2, 1e-5);
     EXPECT_NEAR(b->transform()->position().y, 4, 1e-5);
     EXPECT_NEAR(b->transform()->localScale().x, 0.5, 1e-5);
+}
+
+namespace {
+
+// Takes every hook from Probe without declaring one of its own.
+class ProbeHeir : public ComponentOf<ProbeHeir, Probe> {};
+
+struct BetweenFramesCase {
+    const char* what;
+    std::function<void(GameObject& a, GameObject& b, GameObject& c)> change;
+    Calls updates;
+};
+
+}  // namespace
+
+// The frame keeps what it found to run while nothing changes; each kind of change between
+// two frames must show in the next one's Updates.
+TEST_F(LifecycleTest, UpdatesFollowChangesMadeBetweenFrames) {
+    const BetweenFramesCase cases[] = {
+        {"nothing", [](GameObject&, GameObject&, GameObject&) {}, {"a.Update", "c.Update", "b.Update"}},
+        {"reorder", [](GameObject&, GameObject& b, GameObject&) { b.SetSiblingIndex(0); },
+         {"b.Update", "a.Update", "c.Update"}},
+        {"deactivate a parent", [](GameObject& a, GameObject&, GameObject&) { a.SetActive(false); }, {"b.Update"}},
+        {"disable a component", [](GameObject&, GameObject&, GameObject& c) { c.GetComponent<Probe>()->SetEnabled(false); },
+         {"a.Update", "b.Update"}},
+        {"re-parent", [](GameObject&, GameObject& b, GameObject& c) { c.SetParent(&b); },
+         {"a.Update", "b.Update", "c.Update"}},
+        {"destroy", [](GameObject&, GameObject& b, GameObject&) { GameObject::Destroy(&b); }, {"a.Update", "c.Update"}},
+        {"create one with inherited hooks",
+         [](GameObject&, GameObject&, GameObject&) { GameObject::Create("d")->AddComponent<ProbeHeir>(); },
+         {"a.Update", "c.Update", "b.Update", "d.Update"}},
+    };
+    for (const auto& k : cases) {
+        world.Clear();
+        GameObject* a = GameObject::Create("a");
+        GameObject* b = GameObject::Create("b");
+        GameObject* c = GameObject::Create("c", a);
+        for (GameObject* g : {a, b, c}) g->AddComponent<Probe>();
+        world.Step(0.f);
+        k.change(*a, *b, *c);
+        Take();
+        world.Step(0.f);
+        Calls updates;
+        for (const auto& call : Take())
+            if (call.ends_with(".Update")) updates.push_back(call);
+        EXPECT_EQ(updates, k.updates) << k.what;
+    }
 }

@@ -42,9 +42,9 @@ asan:
 	$(MAKE) test PRESET=asan
 
 # make screenshots: the scene tests play each screen and keep a picture of it; the player's
-# screens, the daily minigame, the wheel and the board's tutorial are played through the
-# automation port. Every picture the README shows is then copied into docs/screenshots (a few
-# line levels drawn by hand in a window are kept).
+# screens, the daily minigame, the line levels, the wheel and the board's tutorial are played
+# through the automation port. Every picture the README shows is then copied into
+# docs/screenshots; one that nothing made stops it.
 SHOTS := build/$(PRESET)/shots
 screenshots: build
 	rm -rf $(SHOTS) && mkdir -p $(SHOTS) docs/screenshots
@@ -52,7 +52,7 @@ screenshots: build
 	python3 docs/screenshots/player_shots.py ./build/$(PRESET)/smilelink data/levels.json $(SHOTS)
 	SMILE_TEST_SHOTS=$(CURDIR)/$(SHOTS) ./build/$(PRESET)/tests/acceptance_tests --gtest_filter='MetaWheel*:MetaTutorial*:DebugPanel*'
 	for f in $$(grep -o 'docs/screenshots/[A-Za-z0-9_]*\.png' README.md | sort -u); do \
-	  if [ -f $(SHOTS)/$$(basename $$f) ]; then cp $(SHOTS)/$$(basename $$f) $$f; else echo "kept, made by hand: $$f"; fi; \
+	  cp $(SHOTS)/$$(basename $$f) $$f || exit 1; \
 	done
 
 # make bench: the benchmarks, then whole-process start-up against the bare SDL program.

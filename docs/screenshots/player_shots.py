@@ -5,6 +5,8 @@ played through its automation port, headless with the window's demo ads, and eac
 written as a PNG. Usage: player_shots.py SMILELINK LEVELS_JSON OUT_DIR (remote_config.json is read
 beside LEVELS_JSON)."""
 import json
+import math
+import os
 import subprocess
 import sys
 import tempfile
@@ -46,6 +48,20 @@ class Game:
     def join(self, a, b):
         s = self.slots()
         self.cmd(cmd="drag", **{"from": s[a], "to": s[b], "seconds": 0.3})
+
+    def screen(self, emoji):
+        return self.cmd(cmd="get", path=self.slots()[emoji])["object"]["screen"]
+
+    def stroke(self, points, release=True):
+        """A finger along `points` (window pixels), a frame a point; lifted at the end or held."""
+        self.cmd(cmd="down", x=points[0][0], y=points[0][1])
+        for x, y in points[1:]:
+            self.step(1 / 60)
+            self.cmd(cmd="move", x=x, y=y)
+        self.step(1 / 60)
+        if release:
+            self.cmd(cmd="up", x=points[-1][0], y=points[-1][1])
+            self.step(1 / 60)
 
     def close_ad(self):
         """Waits out an interstitial that came between the levels, and closes it."""
@@ -131,6 +147,72 @@ def grab(binary, out):
         g.cmd(cmd="quit")
 
 
+def level_first(binary, levels_json, index, data):
+    """A game whose first level is the shipped level `index`: a content folder of its own."""
+    levels = json.load(open(levels_json))
+    levels["levels"].insert(0, levels["levels"][index])
+    shipped = os.path.dirname(os.path.abspath(levels_json))
+    json.dump(levels, open(f"{data}/levels.json", "w"), ensure_ascii=False)
+    for name in ("remote_config.json", "pictures"):
+        os.symlink(f"{shipped}/{name}", f"{data}/{name}")
+    os.mkdir(f"{data}/save")
+    return Game(binary, f"{data}/save", ["--content-dir", data]), levels["levels"][0]["columns"]
+
+
+def loop_round(a, b, radius, corners=8):
+    """Half a circle round b, then half round a, back to the start."""
+    heading = math.atan2(b[1] - a[1], b[0] - a[0])
+    points = []
+    for (cx, cy), start in ((b, heading - math.pi / 2), (a, heading + math.pi / 2)):
+        for i in range(corners + 1):
+            angle = start + math.pi * i / corners
+            points.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
+    return points + [points[0]]
+
+
+def line_levels(binary, levels_json, out):
+    """The circle, painting and encircle levels, each as the first level of a game."""
+    first_of = lambda kind, pairs: next(i for i, l in enumerate(json.load(open(levels_json))["levels"])
+                                        if i % 5 != 4 and l["type"] == kind and len(l["columns"][0]) == pairs)
+    with tempfile.TemporaryDirectory() as data:
+        g, _ = level_first(binary, levels_json, first_of("LevelManagerCircle", 3), data)
+        g.step(2)
+        g.cmd(cmd="screenshot", file=f"{out}/level_circle_tutorial.png")
+        g.cmd(cmd="quit")
+    with tempfile.TemporaryDirectory() as data:
+        g, (f, s) = level_first(binary, levels_json, first_of("LevelManagerCircle", 6), data)
+        g.step(2)
+        g.join(f[0], s[0])
+        g.step(0.5)
+        g.join(f[1], s[1])
+        g.step(0.5)
+        g.join(f[2], s[3])                  # a wrong one
+        g.step(0.3)
+        g.cmd(cmd="screenshot", file=f"{out}/level_circle_red_line.png")
+        g.cmd(cmd="quit")
+    with tempfile.TemporaryDirectory() as data:
+        g, (f, s) = level_first(binary, levels_json, first_of("LevelManagerPainting", 6), data)
+        g.step(2)
+        g.join(f[0], s[0])
+        g.step(0.5)
+        g.join(f[1], s[1])
+        g.step(0.5)
+        (ax, ay), (bx, by) = g.screen(f[2]), g.screen(s[2])
+        g.stroke([(ax + (bx - ax) * i / 20, ay + (by - ay) * i / 20) for i in range(13)], release=False)
+        g.cmd(cmd="screenshot", file=f"{out}/level_painting.png")
+        g.cmd(cmd="quit")
+    with tempfile.TemporaryDirectory() as data:
+        g, (f, s, _) = level_first(binary, levels_json, first_of("LevelManagerPaintingEncircle", 3), data)
+        g.step(2)
+        loop = loop_round(g.screen(f[0]), g.screen(s[0]), 40)
+        g.stroke(loop[:14], release=False)
+        g.cmd(cmd="screenshot", file=f"{out}/level_encircle_loop.png")
+        g.stroke(loop[13:])
+        g.step(0.6)
+        g.cmd(cmd="screenshot", file=f"{out}/level_encircle_centre.png")
+        g.cmd(cmd="quit")
+
+
 def main(binary, levels_json, out):
     levels = json.load(open(levels_json))["levels"]
     with tempfile.TemporaryDirectory() as data:
@@ -171,6 +253,7 @@ def main(binary, levels_json, out):
     bonus_offer(binary, levels, levels_json.replace("levels.json", "remote_config.json"), out)
     lives(binary, levels, out)
     grab(binary, out)
+    line_levels(binary, levels_json, out)
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 
 #include "platform/core/clone_map.h"
 #include "platform/core/component.h"
+#include "platform/core/component_cast.h"
 #include "platform/core/object_ref.h"
 #include "platform/core/transform.h"
 
@@ -39,14 +40,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>::From(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>::From(c.get())) out.push_back(t);
         return out;
     }
     // Depth first, this object included; inactive objects only when asked.
@@ -107,7 +108,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>::From(c.get())) out.push_back(t);
         for (auto& child : children_) child->CollectInChildren(out, includeInactive);
     }
     std::unique_ptr<GameObject> Detach();

@@ -21,7 +21,7 @@ template <class I>
 GameObject* HandlerOf(GameObject* g) {
     for (; g; g = g->parent())
         for (const auto& c : g->components())
-            if (dynamic_cast<I*>(c.get()) && c->isActiveAndEnabled()) return g;
+            if (ComponentCast<I>::From(c.get()) && c->isActiveAndEnabled()) return g;
     return nullptr;
 }
 
@@ -31,7 +31,7 @@ void Execute(GameObject* g, Call call) {
     if (!g) return;
     std::vector<I*> handlers;
     for (const auto& c : g->components())
-        if (auto* h = dynamic_cast<I*>(c.get()); h && c->isActiveAndEnabled()) handlers.push_back(h);
+        if (auto* h = ComponentCast<I>::From(c.get()); h && c->isActiveAndEnabled()) handlers.push_back(h);
     for (I* h : handlers) call(*h);
 }
 
@@ -40,7 +40,7 @@ GameObject* SelectableAt(GameObject* g) {
     GameObject* holder = HandlerOf<ISelectable>(g);
     if (!holder) return nullptr;
     for (const auto& c : holder->components())
-        if (auto* s = dynamic_cast<const ISelectable*>(c.get()); s && c->isActiveAndEnabled() && s->IsInteractable())
+        if (auto* s = ComponentCast<const ISelectable>::From(c.get()); s && c->isActiveAndEnabled() && s->IsInteractable())
             return holder;
     return nullptr;
 }

@@ -18,7 +18,7 @@ struct Candidate {
 std::vector<Candidate> Active2D() {
     std::vector<Candidate> out;
     for (const auto& ref : ColliderRegistry::all())
-        if (auto* c = dynamic_cast<Collider2D*>(ref.get()); c && c->isActiveAndEnabled())
+        if (auto* c = ComponentCast<Collider2D>::From(ref.get()); c && c->isActiveAndEnabled())
             out.push_back({c, c->WorldShape()});
     return out;
 }
@@ -29,7 +29,7 @@ void SendEnter(Collider2D& trigger, Collider2D& other) {
     // Handlers may add or destroy components; walk handles taken beforehand.
     std::vector<ObjectRef<Component>> targets;
     for (auto& comp : trigger.gameObject()->components())
-        if (dynamic_cast<ITriggerHandler2D*>(comp.get())) targets.emplace_back(comp.get());
+        if (ComponentCast<ITriggerHandler2D>::From(comp.get())) targets.emplace_back(comp.get());
     const ObjectRef<Collider2D> otherRef(&other);
     for (auto& t : targets)
         if (Component* comp = t.get(); comp && otherRef)
@@ -61,7 +61,7 @@ void Physics2D::StepTriggers() {
     // Only triggers keep contact lists; without one there is nothing to step.
     const auto& registered = ColliderRegistry::all();
     if (std::none_of(registered.begin(), registered.end(), [](const ObjectRef<Collider>& ref) {
-            auto* c = dynamic_cast<Collider2D*>(ref.get());
+            auto* c = ComponentCast<Collider2D>::From(ref.get());
             return c && c->isTrigger && c->isActiveAndEnabled();
         }))
         return;

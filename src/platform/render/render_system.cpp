@@ -17,7 +17,7 @@ void RenderSystem::Collect(const GameObject& object) {
     if (!object.activeSelf() || object.isDestroying()) return;
     for (const auto& c : object.components()) {
         if (!c->enabled()) continue;
-        if (const auto* r = dynamic_cast<const Renderer*>(c.get()))
+        if (const auto* r = ComponentCast<const Renderer>::From(c.get()))
             items_.push_back({r, Renderer::SortingLayerIndex(r->sortingLayerName), r->sortingOrder,
                               static_cast<int>(items_.size())});
     }
@@ -67,8 +67,8 @@ void PrepareTree(const GameObject& object, bool hidden, RenderDevice& device, fl
     hidden = hidden || !object.activeSelf();
     if (hidden)
         for (const auto& c : object.components()) {
-            if (const auto* r = dynamic_cast<const Renderer*>(c.get())) r->Prepare(device, pixelsPerUnit);
-            else if (const auto* g = dynamic_cast<const Graphic*>(c.get())) g->Prepare(device);
+            if (const auto* r = ComponentCast<const Renderer>::From(c.get())) r->Prepare(device, pixelsPerUnit);
+            else if (const auto* g = ComponentCast<const Graphic>::From(c.get())) g->Prepare(device);
         }
     for (const auto& child : object.children()) PrepareTree(*child, hidden, device, pixelsPerUnit);
 }

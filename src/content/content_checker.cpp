@@ -124,6 +124,21 @@ void ReportLists(const LevelLists& lists, ContentCheck& out) {
     }
 }
 
+// The draw levels' pictures, drawn by now or waited for: a fault found only in drawing is
+// named here, once a picture.
+void CheckPictures(const LevelLists& lists, ContentCheck& out) {
+    std::set<const PendingPicture*> seen;
+    for (const auto& [name, levels] : lists)
+        for (const LevelContent& level : levels) {
+            if (!level.drawing || !seen.insert(level.drawing.get()).second) continue;
+            try {
+                level.drawing->Get();
+            } catch (const ContentError& e) {
+                out.errors.push_back(e.what());
+            }
+        }
+}
+
 // Loads with the loader's own validation; every emoji the font lacks is listed, and the first
 // one also named at its place by the loader.
 bool Load(const std::string& file, const ContentLoader::HasGlyph& hasGlyph, LevelLists& lists, ContentCheck& out) {
@@ -140,6 +155,7 @@ bool Load(const std::string& file, const ContentLoader::HasGlyph& hasGlyph, Leve
     std::string line = "emoji missing from the font:";
     for (const std::string& e : missing) line += " " + e;
     out.report.push_back(missing.empty() ? line + " none" : line);
+    CheckPictures(lists, out);
     return out.errors.empty();
 }
 

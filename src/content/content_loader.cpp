@@ -126,8 +126,8 @@ std::vector<LevelContent> ReadList(const Source& src, const json& root, const ch
 }  // namespace
 
 LevelLists ContentLoader::ParseLevels(const std::string& text, const std::string& fileName, const HasGlyph& hasGlyph) {
-    PictureLoads pictures;
-    const Source src{fileName, hasGlyph, &pictures};
+    const auto pictures = std::make_shared<PictureLoads>();
+    const Source src{fileName, hasGlyph, pictures.get()};
     json root;
     try {
         root = json::parse(text);
@@ -136,8 +136,8 @@ LevelLists ContentLoader::ParseLevels(const std::string& text, const std::string
         src.Fail("", std::string("not valid JSON: ") + e.what());
     }
     Expect(src, root, root.is_object(), "", "an object holding the level lists");
-    DrawLevelReader::ReadAhead(root, fileName, pictures);
-    pictures.Start();
+    DrawLevelReader::ReadAhead(root, fileName, *pictures);
+    pictures->Start();
     for (auto it = root.begin(); it != root.end(); ++it) {
         bool known = false;
         for (const char* name : kLevelListNames) known = known || it.key() == name;

@@ -1,7 +1,6 @@
 #pragma once
-// A draw level's object: a white card, the blank page of the picture, one child per region
-// (tag "Smile", a polygon collider round what shows of it, its paint hidden until tapped),
-// the ink lines over the regions and the picture's details over everything.
+// A draw level's object: its DrawScript, and its picture (DrawLevelPicture), put in when the
+// level is first needed.
 namespace engine {
 class GameObject;
 }

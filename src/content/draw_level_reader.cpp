@@ -21,8 +21,8 @@ bool PictureName(const std::string& name) {
     return true;
 }
 
-std::map<std::string, std::weak_ptr<const DrawPicture>>& Loaded() {
-    static std::map<std::string, std::weak_ptr<const DrawPicture>> loaded;
+std::map<std::string, std::weak_ptr<const PendingPicture>>& Loaded() {
+    static std::map<std::string, std::weak_ptr<const PendingPicture>> loaded;
     return loaded;
 }
 
@@ -32,11 +32,15 @@ std::string PictureFile(const std::string& levelsFile, const std::string& name) 
 
 std::string PictureKey(const std::string& name) { return "pictures/" + name; }
 
-// A picture shared by several levels is read once.
-std::shared_ptr<const DrawPicture> LoadPicture(const LevelSource& src, const std::string& file, const std::string& name) {
+// A picture shared by several levels is read once. One read ahead is only checked here; it
+// is drawn by then or waited for when its level is built.
+std::shared_ptr<const PendingPicture> LoadPicture(const LevelSource& src, const std::string& file, const std::string& name) {
     if (auto picture = Loaded()[file].lock()) return picture;
     auto picture = src.pictures ? src.pictures->Take(file) : nullptr;
-    if (!picture) picture = DrawPictureReader::Load(file, PictureKey(name));
+    if (picture)
+        DrawPictureReader::Check(file);
+    else
+        picture = std::make_shared<const PendingPicture>(DrawPictureReader::Load(file, PictureKey(name)));
     Loaded()[file] = picture;
     return picture;
 }

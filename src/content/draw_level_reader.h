@@ -1,8 +1,9 @@
 #pragma once
 // Reads a draw level from data/levels.json:
 //   {"type": "DrawScript", "picture": "house", "tutor": false}
-// The picture is data/pictures/house.svg beside the levels file (DrawPictureReader); it is
-// loaded and checked here, so a bad picture stops the start like any other content error.
+// The picture is data/pictures/house.svg beside the levels file (DrawPictureReader). Its
+// file is checked here (it opens, parses, has 4 to 9 regions), so a bad one stops the start
+// like any other content error; the drawing is done ahead on a loader thread.
 #include <string>
 
 #include <nlohmann/json.hpp>

@@ -167,6 +167,35 @@ SurfacePtr LinePixels(const Masks& m) {
     return s;
 }
 
+// The regions of a picture and its drawn details, the shapes with a "decor" id.
+struct Parts {
+    std::vector<const SvgDocument::Element*> regions;
+    std::string decor;
+};
+
+Parts Split(const SvgDocument& doc, const std::string& file) {
+    Parts parts;
+    for (const auto& e : doc.elements)
+        if (e.id.rfind("decor", 0) == 0)
+            parts.decor += e.text;
+        else
+            parts.regions.push_back(&e);
+    const std::size_t n = parts.regions.size();
+    if (n < DrawPictureReader::kMinRegions || n > DrawPictureReader::kMaxRegions)
+        throw ContentError(file, "", "has " + std::to_string(n) + " regions (top-level shapes without a \"decor\" id); a draw level needs " +
+                                         std::to_string(DrawPictureReader::kMinRegions) + " to " +
+                                         std::to_string(DrawPictureReader::kMaxRegions));
+    return parts;
+}
+
+std::string ReadFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ContentError(file, "", "cannot open the picture file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 class Reader {
 public:
     Reader(const std::string& file, const std::string& key) : file_(file), key_(key) {}
@@ -184,16 +213,9 @@ public:
 
     std::shared_ptr<const DrawPicture> Read(const std::string& text) {
         const SvgDocument doc = SvgDocument::Parse(text, file_);
-        std::vector<const SvgDocument::Element*> regions;
-        std::string decor;
-        for (const auto& e : doc.elements)
-            if (e.id.rfind("decor", 0) == 0)
-                decor += e.text;
-            else
-                regions.push_back(&e);
-        if (regions.size() < DrawPictureReader::kMinRegions || regions.size() > DrawPictureReader::kMaxRegions)
-            Fail("has " + std::to_string(regions.size()) + " regions (top-level shapes without a \"decor\" id); a draw level needs " +
-                 std::to_string(DrawPictureReader::kMinRegions) + " to " + std::to_string(DrawPictureReader::kMaxRegions));
+        const Parts parts = Split(doc, file_);
+        const std::vector<const SvgDocument::Element*>& regions = parts.regions;
+        const std::string& decor = parts.decor;
         Shape first = Flatten(*SizeFrom(doc.With(regions.front()->text)));
         auto masks = std::make_shared<Masks>();
         Bytes cover(static_cast<std::size_t>(width_) * height_, 0);
@@ -275,11 +297,9 @@ std::shared_ptr<const DrawPicture> DrawPictureReader::Parse(const std::string& s
 }
 
 std::shared_ptr<const DrawPicture> DrawPictureReader::Load(const std::string& file, const std::string& key) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(file, "", "cannot open the picture file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file, key);
+    return Parse(ReadFile(file), file, key);
 }
+
+void DrawPictureReader::Check(const std::string& file) { Split(SvgDocument::Parse(ReadFile(file), file), file); }
 
 }  // namespace smile

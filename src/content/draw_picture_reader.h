@@ -21,6 +21,9 @@ public:
 
     // Throws ContentError naming the file and the reason. `key` names its pictures.
     static std::shared_ptr<const DrawPicture> Load(const std::string& file, const std::string& key);
+    // What can be told without drawing: the file opens, parses and has a fitting number of
+    // regions. Throws like Load.
+    static void Check(const std::string& file);
     static std::shared_ptr<const DrawPicture> Parse(const std::string& svgText, const std::string& file,
                                                     const std::string& key);
 };

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/draw_picture.h"
+#include "content/pending_picture.h"
 
 namespace smile {
 
@@ -24,8 +24,8 @@ struct LevelContent {
     bool tutor = false;
     // Bonus levels: the two groups to sort, or the three sets to complete.
     std::vector<std::vector<std::string>> groups{};
-    // Draw levels: the picture and its regions.
-    std::shared_ptr<const DrawPicture> drawing{};
+    // Draw levels: the picture and its regions, maybe still being drawn.
+    std::shared_ptr<const PendingPicture> drawing{};
 };
 
 }  // namespace smile

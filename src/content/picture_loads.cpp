@@ -23,7 +23,7 @@ void PictureLoads::Add(const std::string& file, const std::string& key) {
     if (byFile_.count(file) || !workers_.empty()) return;
     auto job = std::make_unique<Job>();
     job->file = file, job->key = key;
-    job->taken = job->result.get_future();
+    job->taken = job->result.get_future().share();
     byFile_[file] = job.get();
     jobs_.push_back(std::move(job));
 }
@@ -34,10 +34,10 @@ void PictureLoads::Start() {
     for (std::size_t i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
 }
 
-PictureLoads::Picture PictureLoads::Take(const std::string& file) {
+std::shared_ptr<const PendingPicture> PictureLoads::Take(const std::string& file) {
     const auto it = byFile_.find(file);
-    if (workers_.empty() || it == byFile_.end() || !it->second->taken.valid()) return nullptr;
-    return it->second->taken.get();
+    if (workers_.empty() || it == byFile_.end()) return nullptr;
+    return std::make_shared<const PendingPicture>(it->second->taken, shared_from_this());
 }
 
 void PictureLoads::Work() {

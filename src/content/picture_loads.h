@@ -1,9 +1,9 @@
 #pragma once
-// Draw pictures read ahead, a few threads at a time, while the levels file is read: each one
-// rasterizes its regions and traces their outlines, the dearest part of the start. The level
-// that names a picture takes it (or its ContentError) where it would have read it itself, so
-// the checks and their order stay as they were. Loads nobody took are waited for on
-// destruction, and those not begun by then are dropped.
+// Draw pictures read ahead, a few threads at a time, from the moment the levels file is
+// parsed: each one rasterizes its regions and traces their outlines, the dearest part of
+// loading. Nobody waits at start: the level that names a picture takes a PendingPicture,
+// which waits, if it must, only when the level is built. The loads live as long as any of
+// those; then the running ones are waited for and those not begun are dropped.
 #include <atomic>
 #include <future>
 #include <map>
@@ -12,13 +12,13 @@
 #include <thread>
 #include <vector>
 
-#include "content/draw_picture.h"
+#include "content/pending_picture.h"
 
 namespace smile {
 
-class PictureLoads {
+class PictureLoads : public std::enable_shared_from_this<PictureLoads> {
 public:
-    using Picture = std::shared_ptr<const DrawPicture>;
+    using Picture = PendingPicture::Picture;
 
     PictureLoads() = default;
     PictureLoads(const PictureLoads&) = delete;
@@ -28,15 +28,15 @@ public:
     // Queues DrawPictureReader::Load(file, key); a file queued twice is read once.
     void Add(const std::string& file, const std::string& key);
     void Start();
-    // The picture read ahead for `file`, waiting for it if needed (its error rethrown);
-    // null when none was queued.
-    Picture Take(const std::string& file);
+    // The picture being read for `file`; null when none was queued. Needs the loads held
+    // by a shared_ptr.
+    std::shared_ptr<const PendingPicture> Take(const std::string& file);
 
 private:
     struct Job {
         std::string file, key;
         std::promise<Picture> result;
-        std::future<Picture> taken;
+        std::shared_future<Picture> taken;
     };
     void Work();
 

@@ -6,6 +6,7 @@
 #include "ads/bonus_ab_test.h"
 #include "ads/revive_panel.h"
 #include "ads/video_script.h"
+#include "content/draw_level_picture.h"
 #include "game_flow/albom_script.h"
 #include "game_flow/color_utility.h"
 #include "game_flow/fail_screen.h"
@@ -99,6 +100,7 @@ void MainManager::PrepareLevel(const GameObject* level) {
     // A draw level's own pictures: its page, regions and lines made on its first frame took
     // 25 ms.
     if (!level->GetComponent<DrawScript>()) return;
+    if (auto* picture = level->GetComponent<DrawLevelPicture>()) picture->Build();
     const Camera* camera = Camera::main();
     const float pixelsPerUnit = camera ? camera->view().pixelsPerUnit() : 0;
     for (const SpriteRenderer* sprite : level->GetComponentsInChildren<SpriteRenderer>(true))

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/draw_level_picture.h"
 #include "game_flow/input_controller.h"
 #include "game_flow/main_manager.h"
 #include "levels_line/finger_go.h"
@@ -36,7 +37,14 @@ void KillFinger(GameObject* finger) {
 }  // namespace
 
 void DrawScript::OnEnable() {
+    if (auto* picture = gameObject()->GetComponent<DrawLevelPicture>()) picture->Build();
     Deal();
+    // A picture that could not be drawn leaves nothing to paint: the level passes as won
+    // rather than keep the player on an empty page.
+    if (cnt == 0)
+        Invoke("Win", 0, [] {
+            if (MainManager::_instance) MainManager::_instance->Win(kWinDelay, false);
+        });
     const MainManager* mm = MainManager::_instance;
     if (tutor || (mm && mm->bonusLevelNumer == 4)) {
         DoTutor();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "played_game.h"
+#include "read_text.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -74,4 +75,26 @@ TEST_F(DrawLevelTest, ABadPictureStopsTheStartNamingTheFile) {
     std::ifstream in(dir_ / "stderr.txt");
     const std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(err.find((content / "pictures" / "squares.svg").string() + ": has 1 regions"), std::string::npos) << err;
+}
+
+// Region 0 is covered whole by a later shape: only drawing it tells. The start goes on, the
+// log names the file, the level passes instead of leaving an empty page; the content check
+// names it too.
+TEST_F(DrawLevelTest, APictureFailingInDrawingIsNamedAndItsLevelPasses) {
+    std::string svg = kPicture;
+    svg.insert(svg.rfind("</svg>"), R"(<rect x="0" y="0" width="48" height="48" fill="#7a5cd1"/>)");
+    const fs::path content = Content(svg);
+    const std::string named = (content / "pictures" / "squares.svg").string() + ": region 0";
+    auto p = Launch("nofill", {"--content-dir", content.string()});
+    ASSERT_TRUE(Active(*p, "Levels/levels/0"));
+    EXPECT_TRUE(Logged(named)) << Log();
+    Step(*p, 1.5);
+    EXPECT_TRUE(Active(*p, "Canvas/greenWin"));
+
+    SmileProcess check({"--check-content", content.string()}, (dir_ / "check.txt").string());
+    while (check.ReadLine()) {
+    }
+    EXPECT_NE(check.WaitExit(), 0);
+    const std::string errors = ReadText(dir_ / "check.txt");
+    EXPECT_NE(errors.find(named), std::string::npos) << errors;
 }

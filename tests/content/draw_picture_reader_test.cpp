@@ -105,7 +105,7 @@ TEST(DrawPictureReaderTest, DrawLevelsNameAPictureThatLoads) {
     const LevelContent& house = lists.at("bonusLevelsOld")[0];
     ASSERT_TRUE(house.drawing);
     EXPECT_TRUE(house.tutor);
-    EXPECT_EQ(house.drawing->regions.size(), 6u);
+    EXPECT_EQ(house.drawing->Get()->regions.size(), 6u);
 
     struct Case {
         json level;

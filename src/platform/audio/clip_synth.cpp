@@ -20,15 +20,63 @@ float Envelope(float t, float attack, float decay) {
     return t < attack ? t / attack : std::exp(-(t - attack) / decay);
 }
 
+// Envelope sample by sample: the rise as written, the fall by one factor a sample, so a
+// long clip costs no exp() per sample.
+class EnvelopeSteps {
+public:
+    EnvelopeSteps(float start, float attack, float decay)
+        : t_(start), attack_(attack), fall_(std::exp(-1.0 / (static_cast<double>(decay) * kRate))),
+          level_(std::exp(-(static_cast<double>(Seconds(AttackEnd(start, attack))) + start - attack) / decay)) {}
+    float Next() {
+        const float v = t_ < attack_ ? t_ / attack_ : static_cast<float>(falling_ ? level_ *= fall_ : level_);
+        falling_ = falling_ || t_ >= attack_;
+        t_ += 1.f / kRate;
+        return v;
+    }
+
+private:
+    // The first sample index past the rise, counted from `start`.
+    static std::size_t AttackEnd(float start, float attack) {
+        return static_cast<std::size_t>(std::max(0.f, std::ceil((attack - start) * kRate)));
+    }
+    float t_, attack_;
+    double fall_, level_;
+    bool falling_ = false;
+};
+
+// sin(2π·hz·t) sample by sample, by turning a unit vector a fixed angle each step.
+class SineSteps {
+public:
+    SineSteps(double hz, double t)
+        : re_(std::cos(kTwoPiD * hz * t)), im_(std::sin(kTwoPiD * hz * t)), c_(std::cos(kTwoPiD * hz / kRate)),
+          s_(std::sin(kTwoPiD * hz / kRate)) {}
+    float Next() {
+        const double v = im_;
+        const double re = re_ * c_ - im_ * s_;
+        im_ = re_ * s_ + im_ * c_, re_ = re;
+        return static_cast<float>(v);
+    }
+
+private:
+    static constexpr double kTwoPiD = 2.0 * std::numbers::pi;
+    double re_, im_, c_, s_;
+};
+
 // A bell-like tone: a few partials, the higher ones dying away sooner.
 void AddBell(std::vector<float>& out, float start, float hz, float amp, float decay) {
     static constexpr float kRatios[] = {1.f, 2.f, 3.f, 4.2f};
     static constexpr float kAmps[] = {1.f, 0.45f, 0.22f, 0.1f};
-    for (std::size_t i = static_cast<std::size_t>(start * kRate); i < out.size(); ++i) {
-        const float t = Seconds(i) - start;
+    const std::size_t first = static_cast<std::size_t>(start * kRate);
+    const float t0 = Seconds(first) - start;
+    std::vector<SineSteps> partials;
+    std::vector<EnvelopeSteps> envelopes;
+    for (int k = 0; k < 4; ++k) {
+        partials.emplace_back(static_cast<double>(hz) * kRatios[k], t0);
+        envelopes.emplace_back(t0, 0.004f, decay / (1.f + 0.7f * k));
+    }
+    for (std::size_t i = first; i < out.size(); ++i) {
         float v = 0;
-        for (int k = 0; k < 4; ++k)
-            v += kAmps[k] * std::sin(kTwoPi * hz * kRatios[k] * t) * Envelope(t, 0.004f, decay / (1.f + 0.7f * k));
+        for (int k = 0; k < 4; ++k) v += kAmps[k] * partials[k].Next() * envelopes[k].Next();
         out[i] += amp * v;
     }
 }
@@ -70,9 +118,13 @@ AudioClip ClipSynth::Buzz(std::string name, float fromHz, float toHz, Wave wave)
     const float smoothing = 1.f - std::exp(-kTwoPi * kCutoffHz / kRate);
     std::vector<float> out = Silence(kLength);
     float phaseA = 0, phaseB = 0.3f, low1 = 0, low2 = 0;
-    for (std::size_t i = 0; i < out.size(); ++i) {
+    // The pitch slides by one factor a sample, from fromHz to toHz over the clip.
+    const double slide = std::pow(static_cast<double>(toHz) / fromHz, 1.0 / (kLength * kRate));
+    double slidHz = fromHz;
+    EnvelopeSteps envelope(0, 0.015f, 0.22f);
+    for (std::size_t i = 0; i < out.size(); ++i, slidHz *= slide) {
         const float t = Seconds(i);
-        const float hz = fromHz * std::pow(toHz / fromHz, t / kLength);
+        const float hz = static_cast<float>(slidHz);
         phaseA += hz / kRate;
         phaseB += hz * 1.009f / kRate;
         const float raw = 0.5f * (Oscillator(wave, phaseA) + Oscillator(wave, phaseB));
@@ -80,7 +132,7 @@ AudioClip ClipSynth::Buzz(std::string name, float fromHz, float toHz, Wave wave)
         low2 += smoothing * (low1 - low2);
         // The buzz is still well audible at the end, so it eases out instead of stopping.
         const float release = std::min(1.f, (kLength - t) / kRelease);
-        out[i] = low2 * Envelope(t, 0.015f, 0.22f) * release * release;
+        out[i] = low2 * envelope.Next() * release * release;
     }
     return Finish(std::move(name), std::move(out), 0.5f);
 }

@@ -11,7 +11,7 @@
 #include "game_flow/sounds.h"
 #include "game_flow/speaker_animator.h"
 #include "platform/audio/audio_source.h"
-#include "platform/audio/audio_system.h"
+#include "platform/core/join_text.h"
 
 namespace smile {
 namespace {
@@ -103,8 +103,8 @@ Sounds* BuildSounds(GameObject* parent) {
     g->AddComponent<AudioSource>();
     auto* sounds = g->AddComponent<Sounds>();
     for (int i = 0; i < 3; ++i) {
-        sounds->winSounds.push_back(AudioSystem::Get().Clip("win_" + std::to_string(i)));
-        sounds->failSounds.push_back(AudioSystem::Get().Clip("fail_" + std::to_string(i)));
+        sounds->winSounds.push_back(JoinText("win_", std::to_string(i)));
+        sounds->failSounds.push_back(JoinText("fail_", std::to_string(i)));
     }
     return sounds;
 }

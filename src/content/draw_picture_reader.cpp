@@ -1,6 +1,7 @@
 #include "content/draw_picture_reader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -198,11 +199,13 @@ std::string ReadFile(const std::string& file) {
 
 class Reader {
 public:
-    Reader(const std::string& file, const std::string& key) : file_(file), key_(key) {}
+    Reader(const std::string& file, const std::string& key, const std::atomic<bool>* stop)
+        : file_(file), key_(key), stop_(stop) {}
 
     [[noreturn]] void Fail(const std::string& reason) const { throw ContentError(file_, "", reason); }
 
     SurfacePtr Draw(const std::string& svg, const std::string& what) {
+        if (stop_ && *stop_) Fail("stopped before it was drawn");
         std::string error;
         SurfacePtr s = SvgRaster::Rasterize(svg, size_.x, size_.y, &error);
         if (!s) Fail(what + ": " + error);
@@ -283,6 +286,7 @@ private:
 
     const std::string& file_;
     const std::string& key_;
+    const std::atomic<bool>* stop_;
     struct {
         int x = 0, y = 0;
     } size_;
@@ -292,12 +296,13 @@ private:
 }  // namespace
 
 std::shared_ptr<const DrawPicture> DrawPictureReader::Parse(const std::string& svgText, const std::string& file,
-                                                            const std::string& key) {
-    return Reader(file, key).Read(svgText);
+                                                            const std::string& key, const std::atomic<bool>* stop) {
+    return Reader(file, key, stop).Read(svgText);
 }
 
-std::shared_ptr<const DrawPicture> DrawPictureReader::Load(const std::string& file, const std::string& key) {
-    return Parse(ReadFile(file), file, key);
+std::shared_ptr<const DrawPicture> DrawPictureReader::Load(const std::string& file, const std::string& key,
+                                                           const std::atomic<bool>* stop) {
+    return Parse(ReadFile(file), file, key, stop);
 }
 
 void DrawPictureReader::Check(const std::string& file) { Split(SvgDocument::Parse(ReadFile(file), file), file); }

@@ -14,9 +14,12 @@ std::shared_future<PendingPicture::Picture> Ready(PendingPicture::Picture pictur
 
 PendingPicture::PendingPicture(Picture ready) : result_(Ready(std::move(ready))) {}
 
-PendingPicture::PendingPicture(std::shared_future<Picture> result, std::shared_ptr<const PictureLoads> loads)
-    : result_(std::move(result)), loads_(std::move(loads)) {}
+PendingPicture::PendingPicture(std::shared_future<Picture> result, std::function<void()> drawNow)
+    : result_(std::move(result)), drawNow_(std::move(drawNow)) {}
 
-PendingPicture::Picture PendingPicture::Get() const { return result_.get(); }
+PendingPicture::Picture PendingPicture::Get() const {
+    if (drawNow_) drawNow_();
+    return result_.get();
+}
 
 }  // namespace smile

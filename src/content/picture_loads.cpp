@@ -1,6 +1,7 @@
 #include "content/picture_loads.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "content/draw_picture_reader.h"
 
@@ -8,14 +9,21 @@ namespace smile {
 
 namespace {
 
-// Each thread's allocator arena keeps some of what its loads freed, pinned by the pictures'
-// own small blocks: ten threads left 15 MB behind, four about 6 MB, for some 5 ms more start.
-constexpr unsigned kMaxThreads = 4;
+// Nobody waits for them at start, so few threads: fewer allocator arenas left holding freed
+// memory, and less contention with the main thread.
+constexpr unsigned kMaxThreads = 2;
+// The threads hold off while the scene is built and its first frames are made: a level
+// needs its picture minutes later, and one wanted sooner is drawn where it is wanted.
+constexpr std::chrono::milliseconds kHoldOff{300};
 
 }  // namespace
 
 PictureLoads::~PictureLoads() {
-    stop_ = true;
+    {
+        const std::lock_guard<std::mutex> hold(lock_);
+        stop_ = true;
+    }
+    wake_.notify_all();
     for (std::thread& worker : workers_) worker.join();
 }
 
@@ -37,17 +45,29 @@ void PictureLoads::Start() {
 std::shared_ptr<const PendingPicture> PictureLoads::Take(const std::string& file) {
     const auto it = byFile_.find(file);
     if (workers_.empty() || it == byFile_.end()) return nullptr;
-    return std::make_shared<const PendingPicture>(it->second->taken, shared_from_this());
+    Job* job = it->second;
+    std::shared_ptr<PictureLoads> self = shared_from_this();
+    // A level wanting its picture before a thread got to it draws it itself.
+    return std::make_shared<const PendingPicture>(job->taken, [self, job] { self->Run(*job); });
+}
+
+void PictureLoads::Run(Job& job) {
+    if (job.claimed.exchange(true)) return;
+    try {
+        job.result.set_value(DrawPictureReader::Load(job.file, job.key, &stop_));
+    } catch (...) {
+        job.result.set_exception(std::current_exception());
+    }
 }
 
 void PictureLoads::Work() {
-    for (std::size_t i = next_++; i < jobs_.size() && !stop_; i = next_++) {
-        Job& job = *jobs_[i];
-        try {
-            job.result.set_value(DrawPictureReader::Load(job.file, job.key));
-        } catch (...) {
-            job.result.set_exception(std::current_exception());
-        }
+    {
+        std::unique_lock<std::mutex> hold(lock_);
+        if (wake_.wait_for(hold, kHoldOff, [this] { return stop_.load(); })) return;
+    }
+    for (const auto& job : jobs_) {
+        if (stop_) return;
+        Run(*job);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ads/video_script.h"
 #include "game_flow/main_manager.h"
 #include "game_flow/speaker_animator.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/game_object.h"
 #include "platform/core/statics.h"
 #include "platform/time/random.h"
@@ -38,8 +39,8 @@ void Sounds::PlayFail() {
     PlayNext(failSounds, failIdx);
 }
 
-void Sounds::PlayNext(const std::vector<const AudioClip*>& clips, int& next) {
-    sc->clip = clips[next];
+void Sounds::PlayNext(const std::vector<std::string>& clips, int& next) {
+    sc->clip = AudioSystem::Get().Clip(clips[next]);
     sc->pitch = Random::Range(0.8f, 1.3f);
     sc->Play();
     next = (next + 1) % static_cast<int>(clips.size());

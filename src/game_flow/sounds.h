@@ -1,9 +1,9 @@
 #pragma once
 // The win and fail sounds the line levels play as they judge lines. Each list is played in
 // turn at a slightly random pitch, so a row of right lines never sounds like one clip.
+#include <string>
 #include <vector>
 
-#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
@@ -19,9 +19,10 @@ public:
     static ObjectRef<Sounds> _instance;
     static bool soundOn;  // the player's sound switch, set from "Sound" at the game start
 
-    // Clips of the bank (AudioSystem::Get().Clip), set by the scene.
-    std::vector<const AudioClip*> winSounds;
-    std::vector<const AudioClip*> failSounds;
+    // Names of clips of the bank (AudioSystem::Get().Clip), set by the scene; each is made
+    // when first played, not at start.
+    std::vector<std::string> winSounds;
+    std::vector<std::string> failSounds;
     ObjectRef<AudioSource> sc;
     int winInx = 0;
     int failIdx = 0;
@@ -34,7 +35,7 @@ public:
 private:
     bool Audible() const;
     // Plays clips[next] and moves `next` on round the list.
-    void PlayNext(const std::vector<const AudioClip*>& clips, int& next);
+    void PlayNext(const std::vector<std::string>& clips, int& next);
     void AnimateSoundSymbol() const;
 };
 

@@ -11,6 +11,7 @@
 #include "game_flow/speaker_animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
+#include "platform/core/join_text.h"
 #include "support/game_flow_scene.h"
 
 class SoundSettingsScene : public GameFlowScene {
@@ -21,8 +22,8 @@ protected:
         host->AddComponent<AudioSource>();
         sounds = host->AddComponent<smile::Sounds>();
         for (int i = 0; i < 3; ++i) {
-            sounds->winSounds.push_back(AudioSystem::Get().Clip("win_" + std::to_string(i)));
-            sounds->failSounds.push_back(AudioSystem::Get().Clip("fail_" + std::to_string(i)));
+            sounds->winSounds.push_back(JoinText("win_", std::to_string(i)));
+            sounds->failSounds.push_back(JoinText("fail_", std::to_string(i)));
         }
         speaker = GameObject::Create("speaker", mm->SoundSymbol)->AddComponent<smile::SpeakerAnimator>();
 

@@ -27,7 +27,7 @@ SpriteRenderer* Decoration(GameObject* level, const std::string& name, const Spr
 }
 
 void AddRegion(GameObject* level, const DrawPicture::Region& region, int index) {
-    GameObject* g = GameObject::Create("region" + std::to_string(index), level);
+    GameObject* g = GameObject::Create(JoinText("region", std::to_string(index)), level);
     g->tag = "Smile";
     g->transform()->SetLocalPosition({region.position.x, region.position.y, 0});
     auto* paint = g->AddComponent<SpriteRenderer>();

@@ -10,6 +10,7 @@
 #include "content/mask_outline.h"
 #include "content/palette.h"
 #include "content/svg_document.h"
+#include "platform/core/join_text.h"
 #include "platform/render/pictures.h"
 #include "platform/render/svg_raster.h"
 
@@ -183,9 +184,10 @@ Parts Split(const SvgDocument& doc, const std::string& file) {
             parts.regions.push_back(&e);
     const std::size_t n = parts.regions.size();
     if (n < DrawPictureReader::kMinRegions || n > DrawPictureReader::kMaxRegions)
-        throw ContentError(file, "", "has " + std::to_string(n) + " regions (top-level shapes without a \"decor\" id); a draw level needs " +
-                                         std::to_string(DrawPictureReader::kMinRegions) + " to " +
-                                         std::to_string(DrawPictureReader::kMaxRegions));
+        throw ContentError(file, "", JoinText("has ", std::to_string(n),
+                                              " regions (top-level shapes without a \"decor\" id); a draw level needs ",
+                                              std::to_string(DrawPictureReader::kMinRegions), " to ",
+                                              std::to_string(DrawPictureReader::kMaxRegions)));
     return parts;
 }
 

@@ -394,9 +394,8 @@ bool AutoplayBot::PlanOffer(SpecialLevel* offer) {
                            : (offer->button ? offer->button->gameObject() : nullptr);
     GameObject* decline = offer->buttonNoThanks ? offer->buttonNoThanks->gameObject() : nullptr;
     if (wants_ && step_ == 0 && Tappable(play)) {
-        TapButton(play);
+        TapButton(play);  // the video plays within the tap's wait; a panel still up after it is declined
         step_ = 1;
-        Wait(180);  // the video; a panel still up after it is declined
     } else if (Tappable(decline)) {
         TapButton(decline);
     } else {
@@ -448,9 +447,8 @@ bool AutoplayBot::PlanWinPanel(MainManager& mm) {
     }
     if (Arrive(mm.greenWin)) wants_ = Chance(kTakeOfferChance);
     if (wants_ && step_ == 0 && Tappable(offer)) {
-        TapButton(offer);
+        TapButton(offer);  // the video plays within the tap's wait, then the plain next button
         step_ = 1;
-        Wait(120);  // the video, then the plain next button
     } else if (Tappable(mm.nextButton)) {
         TapButton(mm.nextButton);
     } else if (Tappable(mm.noThanksAd)) {
@@ -468,9 +466,8 @@ bool AutoplayBot::PlanArrow() {
     if (Arrive(arrow->gameObject())) wants_ = Chance(kClaimChance);
     if (wants_ && step_ == 0 && Tappable(arrow->button)) {
         Pause(std::uniform_int_distribution<int>(0, 40)(rng_));
-        TapButton(arrow->button);
+        TapButton(arrow->button);  // the video plays within the tap's wait; a panel still up after it is declined
         step_ = 1;
-        Wait(120);  // the video, then the stars' flight; a panel still up after it is declined
     } else if (Tappable(arrow->noThanks)) {
         TapButton(arrow->noThanks);
     } else {
@@ -685,9 +682,12 @@ bool AutoplayBot::PlanShop(MainManager& mm) {
         return true;
     }
     Arrive(dimmer);
+    // A video asked for plays out before the tap's wait is over; the shop's fading out does not.
     TapButton(shopVisitor_.Next(*shop, rng_));
-    if (shopVisitor_.Leaving()) shopVisitor_.Left(tally_.won);
-    Wait(45);  // a video asked for, or the shop fading out
+    if (shopVisitor_.Leaving()) {
+        shopVisitor_.Left(tally_.won);
+        Wait(45);
+    }
     return true;
 }
 

@@ -25,8 +25,8 @@ void BM_StartSounds(benchmark::State& state) {
 }
 BENCHMARK(BM_StartSounds)->Unit(benchmark::kMillisecond);
 
-// What start-up still makes of them: the clips the scene's Sounds takes at build. The rest
-// are made when first asked for.
+// The line levels' win and fail clips: no longer made at start but each when first played,
+// so this is what the first right and wrong lines of a session cost between them.
 void BM_StartSceneSounds(benchmark::State& state) {
     for (auto _ : state)
         for (const char* name : {"win_0", "win_1", "win_2", "fail_0", "fail_1", "fail_2"})

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -32,7 +34,7 @@ std::vector<std::string> ReadColumn(const Source& src, const json& column, const
     Expect(src, column, column.is_array(), path, "an array of emoji strings");
     std::vector<std::string> emojis;
     for (std::size_t i = 0; i < column.size(); ++i) {
-        Expect(src, column[i], column[i].is_string(), Index(path, i), "an emoji string");
+        if (!column[i].is_string()) Expect(src, column[i], false, Index(path, i), "an emoji string");
         emojis.push_back(column[i].get<std::string>());
     }
     return emojis;
@@ -51,18 +53,19 @@ void CheckColumnSizes(const Source& src, const std::vector<std::vector<std::stri
                            LineLevelKind::Say(kind.pairs));
 }
 
+// The places are spelt out only for a fault: a start reads thousands of emojis.
 void CheckEmojis(const Source& src, const std::vector<std::vector<std::string>>& columns, const std::string& path) {
-    std::map<std::string, std::string> seenAt;
+    std::map<std::string_view, std::pair<std::size_t, std::size_t>> seenAt;
     for (std::size_t c = 0; c < columns.size(); ++c)
         for (std::size_t i = 0; i < columns[c].size(); ++i) {
             const std::string& emoji = columns[c][i];
-            const std::string where = Index(Index(path, c), i);
-            const std::string local = Index(Index("columns", c), i);
-            if (auto [it, fresh] = seenAt.emplace(emoji, local); !fresh)
-                src.Fail(where, "\"" + emoji + "\" is already used at " + it->second +
-                                    "; each emoji may appear only once in a level");
+            auto where = [&] { return Index(Index(path, c), i); };
+            if (auto [it, fresh] = seenAt.emplace(emoji, std::pair(c, i)); !fresh)
+                src.Fail(where(), "\"" + emoji + "\" is already used at " +
+                                      Index(Index("columns", it->second.first), it->second.second) +
+                                      "; each emoji may appear only once in a level");
             if (!src.hasGlyph(emoji))
-                src.Fail(where, "the emoji font has no glyph for \"" + emoji + "\"");
+                src.Fail(where(), "the emoji font has no glyph for \"" + emoji + "\"");
         }
 }
 

@@ -24,6 +24,8 @@ constexpr std::size_t kTextCacheBytes = 8u << 20;
 constexpr std::size_t kSpriteCacheEntries = 512;
 constexpr std::size_t kSpriteCacheBytes = 24u << 20;
 constexpr int kMaxShrink = 5;  // halvings of a sprite picture
+// Full sizes of the emoji and pictures drawn shrunk, a few bytes each.
+constexpr std::size_t kMaxKnownSides = 4096;
 // Pictures asked for ahead are made at the end of a frame for at most this long (a glyph
 // takes about 0.3 ms, a shape about 1 ms), and no more are queued beyond the bound.
 constexpr double kPrepareSecondsPerFrame = 0.002;
@@ -202,52 +204,71 @@ float SdlRenderDevice::pixelsPerPoint() const {
     return pointsW > 0 ? static_cast<float>(width_) / pointsW : 1.f;
 }
 
-const Texture* SdlRenderDevice::BaseTexture(const Sprite& sprite) {
+void SdlRenderDevice::MakeSpriteCache() {
     if (!sprites_) sprites_ = std::make_unique<TextureCache>(renderer_, kSpriteCacheEntries, kSpriteCacheBytes);
+}
+
+void SdlRenderDevice::PictureKey(const Sprite& sprite) {
     key_.clear();
+    key_.push_back(sprite.kind == Sprite::Kind::Emoji ? 'E' : 'P');
+    key_.append(sprite.kind == Sprite::Kind::Emoji ? sprite.emoji : sprite.picture);
+}
+
+SurfacePtr SdlRenderDevice::RenderFull(const Sprite& sprite) const {
     if (sprite.kind == Sprite::Kind::Emoji) {
-        key_.push_back('E');
-        key_.append(sprite.emoji);
-        return sprites_->Get(key_, [&] {
-            SurfacePtr s = emoji_->Has(sprite.emoji) ? emoji_->RenderSquare(sprite.emoji) : nullptr;
-            if (!s) Log::Warn("the emoji font has no picture for \"" + sprite.emoji + "\"");
-            return s;
-        });
+        SurfacePtr s = emoji_->Has(sprite.emoji) ? emoji_->RenderSquare(sprite.emoji) : nullptr;
+        if (!s) Log::Warn("the emoji font has no picture for \"" + sprite.emoji + "\"");
+        return s;
     }
+    SurfacePtr s = Pictures::Render(sprite.picture);
+    if (!s) Log::Warn("no picture named \"" + sprite.picture + "\"");
+    return s;
+}
+
+const Texture* SdlRenderDevice::BaseTexture(const Sprite& sprite) {
+    MakeSpriteCache();
     if (sprite.kind == Sprite::Kind::Shape) {
         const ShapeParams params = ShapeParams::Of(sprite);
+        key_.clear();
         key_.push_back('S');
         AppendBytes(key_, params);
         return sprites_->Get(key_, [&] { return ShapeRasterizer::Rasterize(params); });
     }
-    if (sprite.kind == Sprite::Kind::Picture) {
-        key_.push_back('P');
-        key_.append(sprite.picture);
-        return sprites_->Get(key_, [&] {
-            SurfacePtr s = Pictures::Render(sprite.picture);
-            if (!s) Log::Warn("no picture named \"" + sprite.picture + "\"");
-            return s;
-        });
-    }
-    return nullptr;
+    if (sprite.kind != Sprite::Kind::Emoji && sprite.kind != Sprite::Kind::Picture) return nullptr;
+    PictureKey(sprite);
+    return sprites_->Get(key_, [&] { return RenderFull(sprite); });
 }
 
-SurfacePtr SdlRenderDevice::Shrunk(const Sprite& sprite, const Texture& base, int level) const {
-    SurfacePtr full = sprite.kind == Sprite::Kind::Picture ? Pictures::Render(sprite.picture)
-                                                           : emoji_->RenderSquare(sprite.emoji);
-    SurfacePtr small = NewRgbaSurface(std::max(1, base.width >> level), std::max(1, base.height >> level));
-    if (full && small) ResampleInto(*full, *small, {0, 0, small->w, small->h});
+SurfacePtr SdlRenderDevice::Shrunk(const SDL_Surface& full, int level) {
+    SurfacePtr small = NewRgbaSurface(std::max(1, full.w >> level), std::max(1, full.h >> level));
+    if (small) ResampleInto(full, *small, {0, 0, small->w, small->h});
     return small;
 }
 
+// Only the copy that is drawn is kept: the full-size picture is made on the CPU to be
+// shrunk and let go, and its size is remembered so later draws pick their copy unmade.
 const Texture* SdlRenderDevice::SpriteTextureAt(const Sprite& sprite, float drawnPixels) {
     if (sprite.kind == Sprite::Kind::Shape && drawnPixels > 0) return ShapeAt(sprite, drawnPixels);
-    const Texture* base = BaseTexture(sprite);
-    if (!base || drawnPixels <= 0) return base;
-    const int level = ShrinkLevel(std::max(base->width, base->height), drawnPixels);
-    if (level == 0) return base;
-    key_.push_back(static_cast<char>('0' + level));
-    return sprites_->Get(key_, [&] { return Shrunk(sprite, *base, level); });
+    if (drawnPixels <= 0 || (sprite.kind != Sprite::Kind::Emoji && sprite.kind != Sprite::Kind::Picture))
+        return BaseTexture(sprite);
+    MakeSpriteCache();
+    PictureKey(sprite);
+    SurfacePtr full;
+    bool rendered = false;
+    auto known = fullSides_.find(key_);
+    if (known == fullSides_.end()) {
+        full = RenderFull(sprite);
+        rendered = true;
+        if (fullSides_.size() >= kMaxKnownSides) fullSides_.clear();
+        known = fullSides_.emplace(key_, full ? std::max(full->w, full->h) : 0).first;
+    }
+    const int level = ShrinkLevel(known->second, drawnPixels);
+    if (level > 0) key_.push_back(static_cast<char>('0' + level));
+    return sprites_->Get(key_, [&] {
+        if (!rendered) full = RenderFull(sprite);
+        if (!full || level == 0) return std::move(full);
+        return Shrunk(*full, level);
+    });
 }
 
 // Halvings while the copy stays at least as big as drawn: filtering then never skips texels.
@@ -263,7 +284,7 @@ const Texture* SdlRenderDevice::ShapeAt(const Sprite& sprite, float drawnPixels)
     const ShapeParams params = ShapeParams::Of(sprite);
     const int level = ShrinkLevel(ShapeRasterizer::LongSide(params), drawnPixels);
     if (level == 0) return BaseTexture(sprite);
-    if (!sprites_) sprites_ = std::make_unique<TextureCache>(renderer_, kSpriteCacheEntries, kSpriteCacheBytes);
+    MakeSpriteCache();
     key_.clear();
     key_.push_back('S');
     AppendBytes(key_, params);

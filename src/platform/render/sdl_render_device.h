@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -67,9 +68,14 @@ private:
     bool CopyTurned(const Texture& texture, const SDL_Rect& src, const Vector2 corners[4], Color tint);
     // The same for a blended fill (a dim panel over the whole frame): its blend is slower still.
     bool FillPlain(const SDL_FRect& dst, Color color);
+    void MakeSpriteCache();
     // The full-size picture; leaves its cache key in key_.
     const Texture* BaseTexture(const Sprite& sprite);
-    SurfacePtr Shrunk(const Sprite& sprite, const Texture& base, int level) const;
+    // An emoji's or a named picture's cache key, into key_.
+    void PictureKey(const Sprite& sprite);
+    // An emoji's or a named picture's full-size pixels; null (with a log line) when it has none.
+    SurfacePtr RenderFull(const Sprite& sprite) const;
+    static SurfacePtr Shrunk(const SDL_Surface& full, int level);
     static int ShrinkLevel(int longer, float drawnPixels);
     const Texture* ShapeAt(const Sprite& sprite, float drawnPixels);
     void ShowFrame();
@@ -89,6 +95,7 @@ private:
     std::unique_ptr<TextComposer> composer_;
     std::unique_ptr<TextureCache> sprites_, texts_;
     std::unique_ptr<TintedCopies> copies_;
+    std::unordered_map<std::string, int> fullSides_;  // longer side of a full-size picture, by key
     std::deque<std::pair<Sprite, float>> prepared_;  // asked for, not made yet
     bool software_ = false;  // SDL's software renderer draws
     std::string key_;                    // reused lookup key

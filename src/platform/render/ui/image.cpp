@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/render_device.h"
+#include "platform/render/ui/canvas.h"
 #include "platform/render/ui/rect_transform.h"
 
 namespace engine {
@@ -90,15 +91,33 @@ std::vector<Vector2> Image::VisibleFan(Rect r) const {
     return {};
 }
 
+float Image::LaidOutPixels(const Canvas& canvas, Rect r) const {
+    return canvas.scaleFactor() * std::max(r.width / std::max(sprite.uv.width, 1e-3f), r.height / std::max(sprite.uv.height, 1e-3f));
+}
+
+float Image::DrawnPixels(const Canvas& canvas, Rect r) const {
+    const Vector2 local[3] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x, r.y + r.height}};
+    Vector2 screen[3];
+    ToDevice(canvas, local, screen, 3);
+    const float across = Vector2::Distance(screen[0], screen[1]) / std::max(sprite.uv.width, 1e-3f);
+    const float down = Vector2::Distance(screen[0], screen[2]) / std::max(sprite.uv.height, 1e-3f);
+    // Never below the laid-out size: a panel that scales in would otherwise make a copy at
+    // every halving it grows through.
+    return std::max({across, down, LaidOutPixels(canvas, r)});
+}
+
 void Image::Prepare(RenderDevice& device) const {
-    if (!sprite.empty()) device.Prepare(sprite);
+    if (sprite.empty()) return;
+    const Canvas* canvas = Canvas::RootOf(*gameObject());
+    const RectTransform* rt = rectTransform();
+    device.Prepare(sprite, canvas && rt ? LaidOutPixels(*canvas, rt->rect()) : 0);
 }
 
 void Image::DrawGraphic(RenderDevice& device, const Canvas& canvas, float alpha) const {
     const RectTransform* rt = rectTransform();
     const Color tint = DrawColor(alpha);
     if (!rt || tint.a <= 0) return;
-    const Texture* texture = sprite.empty() ? nullptr : device.SpriteTexture(sprite);
+    const Texture* texture = sprite.empty() ? nullptr : device.SpriteTextureAt(sprite, DrawnPixels(canvas, rt->rect()));
     if (!sprite.empty() && !texture) return;
     const Rect pic = PictureRect(rt->rect(), texture);
     const std::vector<Vector2> fan = VisibleFan(pic);

@@ -32,6 +32,10 @@ public:
 private:
     // The part of `r` the picture covers (all of it unless preserveAspect).
     Rect PictureRect(Rect r, const Texture* texture) const;
+    // Screen pixels across the whole picture (not just its uv crop) laid out over `r` as the
+    // canvas scales it, and as drawn now, transforms included.
+    float LaidOutPixels(const Canvas& canvas, Rect r) const;
+    float DrawnPixels(const Canvas& canvas, Rect r) const;
     // Outline of what shows, in local space, as a convex fan from its first point.
     std::vector<Vector2> VisibleFan(Rect r) const;
     float fillAmount_ = 1;

@@ -17,12 +17,15 @@ namespace engine {
 
 namespace {
 
+// Past the kept bytes only what the frame being drawn does not use goes: a screen's texts
+// are well under a megabyte; a level's glyphs, shapes and pictures with the panels' are a
+// few megabytes, which those of every level played would otherwise pile onto.
 constexpr std::size_t kTextCacheEntries = 256;
 constexpr std::size_t kTextCacheBytes = 8u << 20;
-// Glyphs, shapes and pictures of every level played would otherwise pile up; a level's and
-// the panels' together are a few megabytes.
+constexpr std::size_t kTextCacheKeptBytes = 2u << 20;
 constexpr std::size_t kSpriteCacheEntries = 512;
 constexpr std::size_t kSpriteCacheBytes = 24u << 20;
+constexpr std::size_t kSpriteCacheKeptBytes = 8u << 20;
 constexpr int kMaxShrink = 5;  // halvings of a sprite picture
 // Full sizes of the emoji and pictures drawn shrunk, a few bytes each.
 constexpr std::size_t kMaxKnownSides = 4096;
@@ -30,6 +33,7 @@ constexpr std::size_t kMaxKnownSides = 4096;
 // takes about 0.3 ms, a shape about 1 ms), and no more are queued beyond the bound.
 constexpr double kPrepareSecondsPerFrame = 0.002;
 constexpr std::size_t kMaxPrepared = 256;
+constexpr int kFillStripRows = 64;  // rows of the copy a blended fill is drawn from
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 
@@ -205,7 +209,7 @@ float SdlRenderDevice::pixelsPerPoint() const {
 }
 
 void SdlRenderDevice::MakeSpriteCache() {
-    if (!sprites_) sprites_ = std::make_unique<TextureCache>(renderer_, kSpriteCacheEntries, kSpriteCacheBytes);
+    if (!sprites_) sprites_ = std::make_unique<TextureCache>(renderer_, kSpriteCacheEntries, kSpriteCacheBytes, kSpriteCacheKeptBytes);
 }
 
 void SdlRenderDevice::PictureKey(const Sprite& sprite) {
@@ -294,7 +298,7 @@ const Texture* SdlRenderDevice::ShapeAt(const Sprite& sprite, float drawnPixels)
 
 const Texture* SdlRenderDevice::TextTexture(const std::string& utf8, const TextStyle& style) {
     if (utf8.empty()) return nullptr;
-    if (!texts_) texts_ = std::make_unique<TextureCache>(renderer_, kTextCacheEntries, kTextCacheBytes);
+    if (!texts_) texts_ = std::make_unique<TextureCache>(renderer_, kTextCacheEntries, kTextCacheBytes, kTextCacheKeptBytes);
     TextKey k;
     k.pixels = static_cast<int>(std::lround(style.pixelSize));
     k.wrap = style.wrapWidth;
@@ -423,17 +427,24 @@ bool SdlRenderDevice::FillPlain(const SDL_FRect& dst, Color color) {
     if (!copies_) copies_ = std::make_unique<TintedCopies>(renderer_);
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
     const SDL_Color c = ToSdl(color);
-    const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
     if (c.a == 255) {  // nothing to blend: a plain fill, with no copy to keep
+        const SDL_FRect at{dst.x, dst.y, static_cast<float>(w), static_cast<float>(h)};
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
         SDL_RenderFillRectF(renderer_, &at);
         return true;
     }
-    SDL_Texture* solid = copies_->FindFill(c, w, h);
+    // Copied strip by strip from one strip: unscaled copies all, for a tenth of the pixels kept.
+    const int strip = std::min(h, kFillStripRows);
+    SDL_Texture* solid = copies_->FindFill(c, w, strip);
     if (!solid) return false;
     SDL_SetTextureAlphaMod(solid, c.a);
-    SDL_RenderCopyF(renderer_, solid, nullptr, &at);
+    for (int y = 0; y < h; y += strip) {
+        const int rows = std::min(strip, h - y);
+        const SDL_Rect src{0, 0, w, rows};
+        const SDL_FRect at{dst.x, dst.y + static_cast<float>(y), static_cast<float>(w), static_cast<float>(rows)};
+        SDL_RenderCopyF(renderer_, solid, &src, &at);
+    }
     return true;
 }
 
@@ -452,6 +463,8 @@ void SdlRenderDevice::Present() {
     ShowFrame();
     MakePrepared();
     emoji_->ForgetGlyphs();
+    if (sprites_) sprites_->BeginFrame();
+    if (texts_) texts_->BeginFrame();
 }
 
 void SdlRenderDevice::ShowFrame() {

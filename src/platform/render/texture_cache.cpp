@@ -6,8 +6,8 @@
 
 namespace engine {
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t maxEntries, std::size_t maxBytes)
-    : renderer_(renderer), maxEntries_(maxEntries), maxBytes_(maxBytes) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t maxEntries, std::size_t maxBytes, std::size_t keptBytes)
+    : renderer_(renderer), maxEntries_(maxEntries), maxBytes_(maxBytes), keptBytes_(keptBytes > 0 ? keptBytes : maxBytes) {}
 
 void TextureCache::Clear() {
     for (auto& [key, entry] : entries_)
@@ -30,10 +30,12 @@ void TextureCache::EvictFor(std::size_t bytes) {
     const auto full = [&] {
         return (maxEntries_ > 0 && entries_.size() >= maxEntries_) || (maxBytes_ > 0 && bytes_ + bytes > maxBytes_);
     };
-    while (!entries_.empty() && full()) {
+    const auto pastKept = [&] { return keptBytes_ > 0 && bytes_ + bytes > keptBytes_; };
+    while (!entries_.empty() && (full() || pastKept())) {
         const auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
             return a.second.lastUse < b.second.lastUse;
         });
+        if (!full() && oldest->second.lastUse >= frameStart_) return;  // all drawn in this frame
         if (oldest->second.texture.sdl) SDL_DestroyTexture(oldest->second.texture.sdl);
         bytes_ -= Bytes(oldest->second.texture);
         entries_.erase(oldest);

@@ -1,7 +1,9 @@
 #pragma once
 // Textures made once from CPU pictures and kept by key. With bounds, the least recently
 // used entries go when a new one would pass them (texts that change every second, such as
-// timers, and the pictures of every level played must not grow memory for ever).
+// timers, and the pictures of every level played must not grow memory for ever). Past the
+// kept bytes, only textures not drawn since the frame began go: a frame that needs more
+// than that keeps its own rather than making them anew every frame, up to the hard bound.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,8 +16,9 @@ namespace engine {
 
 class TextureCache {
 public:
-    // maxEntries 0: no bound on the count; maxBytes 0: none on the pixels (4 bytes a texel).
-    TextureCache(SDL_Renderer* renderer, std::size_t maxEntries, std::size_t maxBytes = 0);
+    // maxEntries 0: no bound on the count; maxBytes 0: none on the pixels (4 bytes a texel);
+    // keptBytes 0: the same as maxBytes.
+    TextureCache(SDL_Renderer* renderer, std::size_t maxEntries, std::size_t maxBytes = 0, std::size_t keptBytes = 0);
     ~TextureCache() { Clear(); }
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -35,6 +38,8 @@ public:
         it->second.lastUse = clock_;
         return it->second.texture.sdl ? &it->second.texture : nullptr;
     }
+    // Textures got from now on are this frame's.
+    void BeginFrame() { frameStart_ = clock_ + 1; }
     void Clear();
     std::size_t size() const { return entries_.size(); }
     std::size_t bytes() const { return bytes_; }
@@ -50,10 +55,11 @@ private:
     void EvictFor(std::size_t bytes);
 
     SDL_Renderer* renderer_;
-    std::size_t maxEntries_, maxBytes_;
+    std::size_t maxEntries_, maxBytes_, keptBytes_;
     std::size_t bytes_ = 0;
     std::unordered_map<std::string, Entry> entries_;
     std::uint64_t clock_ = 0;
+    std::uint64_t frameStart_ = 0;
 };
 
 }  // namespace engine

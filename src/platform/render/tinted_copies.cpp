@@ -6,8 +6,10 @@ namespace {
 
 constexpr std::uint64_t kSweepFrames = 60;  // how often unused entries are looked for
 constexpr std::uint64_t kKeepFrames = 180;  // unused this long, an entry goes
-constexpr std::size_t kMaxEntries = 512;    // beyond this, new pictures are drawn as asked
-constexpr std::size_t kMaxBytes = 8u << 20;  // the same for the copies' pixels (4 bytes a texel)
+// Bounds on the count and the pixels (4 bytes a texel) of the copies: beyond them the copies
+// drawn longest ago make room, then new pictures are drawn as asked.
+constexpr std::size_t kMaxEntries = 512;
+constexpr std::size_t kMaxBytes = 4u << 20;
 
 std::size_t Bytes(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
 
@@ -27,7 +29,7 @@ SDL_Texture* TintedCopies::Lookup(const Key& key, bool atOnce, MakeCopy&& bake) 
         return it->second.copy;
     }
     const bool steady = atOnce || seenBefore_.count(key) > 0;
-    if (!steady || entries_.size() >= kMaxEntries || bytes_ + Bytes(key.w, key.h) > kMaxBytes) {
+    if (!steady || !MakeRoom(Bytes(key.w, key.h))) {
         seen_.insert(key);
         return nullptr;
     }
@@ -36,6 +38,25 @@ SDL_Texture* TintedCopies::Lookup(const Key& key, bool atOnce, MakeCopy&& bake) 
     entries_.emplace(key, Entry{copy, frame_, frame_});
     if (copy) bytes_ += Bytes(key.w, key.h);
     return copy;
+}
+
+bool TintedCopies::MakeRoom(std::size_t bytes) {
+    while (entries_.size() >= kMaxEntries || bytes_ + bytes > kMaxBytes) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->second.lastFrame + 1 < frame_ && (oldest == entries_.end() || it->second.lastFrame < oldest->second.lastFrame))
+                oldest = it;
+        if (oldest == entries_.end()) return false;  // all drawn in this frame or the one before
+        Drop(oldest->first, oldest->second);
+        entries_.erase(oldest);
+    }
+    return true;
+}
+
+void TintedCopies::Drop(const Key& key, const Entry& e) {
+    if (!e.copy) return;
+    SDL_DestroyTexture(e.copy);
+    bytes_ -= Bytes(key.w, key.h);
 }
 
 SDL_Texture* TintedCopies::Find(const Texture& texture, const SDL_Rect& src, SDL_Color tint, int w, int h) {
@@ -130,12 +151,8 @@ void TintedCopies::EndFrame() {
     seen_.clear();
     if (++frame_ % kSweepFrames != 0) return;
     std::erase_if(entries_, [this](const auto& item) {
-        const Entry& e = item.second;
-        if (e.lastFrame + kKeepFrames >= frame_) return false;
-        if (e.copy) {
-            SDL_DestroyTexture(e.copy);
-            bytes_ -= Bytes(item.first.w, item.first.h);
-        }
+        if (item.second.lastFrame + kKeepFrames >= frame_) return false;
+        Drop(item.first, item.second);
         return true;
     });
 }

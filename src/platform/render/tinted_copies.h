@@ -6,8 +6,8 @@
 // tint at the same size two frames running is from then on drawn from a copy made once
 // (by SDL's own tint and scaling, so the pixels are the same); tints and sizes that change
 // every frame (fades, pulses, particles) are drawn as asked. Copies not drawn for a few
-// seconds' worth of frames are dropped; past a bound on their count or their pixels, new
-// pictures are drawn as asked.
+// seconds' worth of frames are dropped; past a bound on their count or their pixels, those
+// drawn longest ago make room, and when all are in use new pictures are drawn as asked.
 #include <SDL2/SDL_render.h>
 
 #include <compare>
@@ -63,6 +63,11 @@ private:
     // draw() into `copy` as the render target, the renderer's state kept around it.
     template <class Draw>
     bool DrawInto(SDL_Texture* copy, Draw&& draw) const;
+    // Drops copies drawn before the last frame, oldest first, until one of `bytes` fits;
+    // false when it still does not.
+    bool MakeRoom(std::size_t bytes);
+    // Lets go of an entry's copy (the entry itself stays in the map).
+    void Drop(const Key& key, const Entry& e);
     // A w×h fill copy made the frame before and not drawn in this one, taken over for `key`.
     SDL_Texture* RepaintFill(const Key& key, SDL_Color color);
 

@@ -63,3 +63,28 @@ TEST(TextureCacheTest, ByteBoundKeepsThePixelsUnderIt) {
     }
     SDL_DestroyRenderer(renderer);
 }
+
+TEST(TextureCacheTest, PastTheKeptBytesOnlyWhatTheFrameDoesNotDrawGoes) {
+    SurfacePtr target = NewRgbaSurface(8, 8);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    ASSERT_NE(renderer, nullptr);
+    {
+        constexpr std::size_t kPicture = 16 * 16 * 4;
+        TextureCache cache(renderer, 0, 4 * kPicture, 2 * kPicture);
+        int made = 0;
+        auto make = [&] {
+            ++made;
+            return NewRgbaSurface(16, 16);
+        };
+        for (int frame = 0; frame < 2; ++frame) {
+            for (const char* key : {"a", "b", "c"}) cache.Get(key, make);
+            cache.BeginFrame();
+        }
+        EXPECT_EQ(made, 3) << "a frame that needs more than the kept bytes keeps its own";
+        cache.Get("d", make);
+        EXPECT_EQ(cache.bytes(), 2 * kPicture) << "the last frame's go down to the kept bytes";
+        for (const char* key : {"a", "b", "c", "e", "f"}) cache.Get(key, make);
+        EXPECT_EQ(cache.bytes(), 4 * kPicture) << "the hard bound holds even within a frame";
+    }
+    SDL_DestroyRenderer(renderer);
+}

@@ -135,6 +135,21 @@ TEST_F(TintedCopiesTest, AFillWhoseColourChangesEveryFrameHoldsOneCopy) {
     EXPECT_EQ(static_cast<const Uint8*>(target_->pixels)[0], 210) << "the repainted copy has the new colour";
 }
 
+// A level's copies, full to the bound, must not keep the next screen's steady draws from theirs.
+TEST_F(TintedCopiesTest, NewSteadyDrawsTakeTheRoomOfCopiesNotDrawnLately) {
+    copies_ = std::make_unique<TintedCopies>(renderer_);
+    const auto tint = [](int i) { return SDL_Color{255, 255, static_cast<Uint8>(i % 256), static_cast<Uint8>(1 + i / 256)}; };
+    for (int frame = 0; frame < 2; ++frame) {
+        for (int i = 0; i < 600; ++i) Find(picture_, tint(i));
+        copies_->EndFrame();
+    }
+    const std::size_t full = copies_->size();
+    Find(picture_, kOrange);
+    copies_->EndFrame();
+    EXPECT_NE(Find(picture_, kOrange), nullptr);
+    EXPECT_EQ(copies_->size(), full);
+}
+
 TEST_F(TintedCopiesTest, CopiesNotDrawnForAWhileGo) {
     copies_ = std::make_unique<TintedCopies>(renderer_);
     Find(picture_, kOrange);

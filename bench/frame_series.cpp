@@ -17,3 +17,7 @@ double FrameSeries::Percentile(double p) const {
 double FrameSeries::Mean() const {
     return frames_.empty() ? 0 : std::accumulate(frames_.begin(), frames_.end(), 0.0) / static_cast<double>(frames_.size());
 }
+
+int FrameSeries::Over(double ms) const {
+    return static_cast<int>(std::count_if(frames_.begin(), frames_.end(), [ms](double f) { return f > ms; }));
+}

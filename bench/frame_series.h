@@ -8,10 +8,10 @@ public:
     void Add(double ms) { frames_.push_back(ms); }
     bool empty() const { return frames_.empty(); }
     int count() const { return static_cast<int>(frames_.size()); }
-    double first() const { return frames_.empty() ? 0 : frames_.front(); }
     double Worst() const;
     double Percentile(double p) const;  // p in 0..100, nearest rank
     double Mean() const;
+    int Over(double ms) const;  // how many frames took longer
 
 private:
     std::vector<double> frames_;

@@ -124,30 +124,35 @@ void CountDraws(benchmark::State& state, const std::vector<BareFrame>& frames) {
 
 using Hold = void (*)(RenderDevice&, std::unique_ptr<LevelSession>&);
 
+// Drawn untimed before a timed or recorded run: the first frames a device draws make its
+// textures, which the frames after find cached, on both sides alike.
+constexpr int kWarmFrames = 3;
+
 // Times the held frame that `hold` plays up to; `after` looks at the session once timed.
-void TimeHeldFrame(benchmark::State& state, bool window, Hold hold, const std::function<void(const LevelSession&)>& after) {
+void TimeHeldFrame(benchmark::State& state, bench_device::Output output, Hold hold, const std::function<void(const LevelSession&)>& after) {
     const QuietStderr quiet;
-    auto device = bench_device::Open(window);
+    auto device = bench_device::Open(output);
     std::unique_ptr<LevelSession> session;
     hold(*device, session);
     RenderSystem system;
-    for (int i = 0; i < 3; ++i) Draw(system, *device, *session);  // fill the texture caches
+    for (int i = 0; i < kWarmFrames; ++i) Draw(system, *device, *session);
     for (auto _ : state) Draw(system, *device, *session);
     after(*session);
 }
 
-void BM_LevelFrame(benchmark::State& state, bool window) {
-    TimeHeldFrame(state, window, HoldLevel, [](const LevelSession& session) {
+void BM_LevelFrame(benchmark::State& state, bench_device::Output output) {
+    TimeHeldFrame(state, output, HoldLevel, [](const LevelSession& session) {
         Check(session.Level()->lines.size() == 9 && session.Level()->currentLine, "the held band went");
     });
 }
 
-void BM_WinFrame(benchmark::State& state, bool window) {
+void BM_WinFrame(benchmark::State& state, bench_device::Output output) {
     const QuietStderr quiet;
-    auto device = bench_device::Open(window);
+    auto device = bench_device::Open(output);
     std::unique_ptr<LevelSession> session;
     ReachWinPanel(*device, session);
     RenderSystem system;
+    for (int i = 0; i < kWarmFrames; ++i) Draw(system, *device, *session);
     double particles = 0, frames = 0;
     for (auto _ : state) {
         if (!WinPanelWithFireworks(*session)) {
@@ -222,8 +227,8 @@ void HoldPainting(RenderDevice& device, std::unique_ptr<LevelSession>& session) 
     Check(level.lines.size() == 5 && level.currentLine && !level.ended, "not five strokes and a sixth held");
 }
 
-void BM_PaintingFrame(benchmark::State& state, bool window) {
-    TimeHeldFrame(state, window, HoldPainting, [&state](const LevelSession& session) {
+void BM_PaintingFrame(benchmark::State& state, bench_device::Output output) {
+    TimeHeldFrame(state, output, HoldPainting, [&state](const LevelSession& session) {
         const smile::LevelManagerPainting& level = *Painting(session);
         Check(level.lines.size() == 5 && level.currentLine, "the held stroke went");
         double points = level.currentLine->GetComponent<LineRenderer>()->positionCount();
@@ -335,10 +340,10 @@ void HoldMetaBoard(RenderDevice& device, std::unique_ptr<LevelSession>& session)
         }
 }
 
-void BM_DrawLevelFrame(benchmark::State& state, bool window) { TimeHeldFrame(state, window, HoldDrawLevel, [](const LevelSession&) {}); }
-void BM_ShopFrame(benchmark::State& state, bool window) { TimeHeldFrame(state, window, HoldShopBackgrounds, [](const LevelSession&) {}); }
-void BM_MetaBoardFrame(benchmark::State& state, bool window) {
-    TimeHeldFrame(state, window, HoldMetaBoard, [](const LevelSession&) {});
+void BM_DrawLevelFrame(benchmark::State& state, bench_device::Output output) { TimeHeldFrame(state, output, HoldDrawLevel, [](const LevelSession&) {}); }
+void BM_ShopFrame(benchmark::State& state, bench_device::Output output) { TimeHeldFrame(state, output, HoldShopBackgrounds, [](const LevelSession&) {}); }
+void BM_MetaBoardFrame(benchmark::State& state, bench_device::Output output) {
+    TimeHeldFrame(state, output, HoldMetaBoard, [](const LevelSession&) {});
     Branches::Clear();
 }
 
@@ -379,13 +384,17 @@ void StartFall(RenderDevice& device, std::unique_ptr<LevelSession>& session, int
     Check(Falling(*Fall()) == kFallingEmojis, "not 30 emojis falling");
 }
 
-void BM_GrabFrame(benchmark::State& state, bool window) {
+void BM_GrabFrame(benchmark::State& state, bench_device::Output output) {
     const QuietStderr quiet;
-    auto device = bench_device::Open(window);
+    auto device = bench_device::Open(output);
     std::unique_ptr<LevelSession> session;
     int sinceSpawn = 0;
     StartFall(*device, session, sinceSpawn);
     RenderSystem system;
+    for (int i = 0; i < kWarmFrames; ++i) {
+        FallFrame(*session, sinceSpawn);
+        system.RenderFrame(*device, session->world());
+    }
     double falling = 0, frames = 0;
     for (auto _ : state) {
         FallFrame(*session, sinceSpawn);
@@ -418,15 +427,15 @@ void Replay(benchmark::State& state, DrawRecorder& recorder) {
 
 // `frames` frames from where `hold` plays up to, recorded once their textures are cached,
 // replayed bare; `after` checks the scene is still what was meant to be recorded.
-void ReplayHeldFrame(benchmark::State& state, bool window, Hold hold, int frames = 1,
+void ReplayHeldFrame(benchmark::State& state, bench_device::Output output, Hold hold, int frames = 1,
                      const std::function<void(LevelSession&)>& after = {}) {
     const QuietStderr quiet;
-    auto device = bench_device::Open(window);
+    auto device = bench_device::Open(output);
     std::unique_ptr<LevelSession> session;
     hold(*device, session);
     DrawRecorder recorder(*device);
     RenderSystem system;
-    for (int i = 0; i < 3; ++i) Draw(system, recorder, *session);
+    for (int i = 0; i < kWarmFrames; ++i) Draw(system, recorder, *session);
     recorder.TakeFrames();
     for (int i = 0; i < frames; ++i) Draw(system, recorder, *session);
     if (after) after(*session);
@@ -434,11 +443,11 @@ void ReplayHeldFrame(benchmark::State& state, bool window, Hold hold, int frames
     Replay(state, recorder);
 }
 
-void BM_BareLevelFrame(benchmark::State& state, bool window) { ReplayHeldFrame(state, window, HoldLevel); }
+void BM_BareLevelFrame(benchmark::State& state, bench_device::Output output) { ReplayHeldFrame(state, output, HoldLevel); }
 
-void BM_BareWinFrame(benchmark::State& state, bool window) {
+void BM_BareWinFrame(benchmark::State& state, bench_device::Output output) {
     const QuietStderr quiet;
-    auto device = bench_device::Open(window);
+    auto device = bench_device::Open(output);
     std::unique_ptr<LevelSession> session;
     ReachWinPanel(*device, session);
     DrawRecorder recorder(*device);
@@ -447,24 +456,24 @@ void BM_BareWinFrame(benchmark::State& state, bool window) {
     session.reset();
     Replay(state, recorder);
 }
-void BM_BarePaintingFrame(benchmark::State& state, bool window) { ReplayHeldFrame(state, window, HoldPainting); }
-void BM_BareDrawLevelFrame(benchmark::State& state, bool window) { ReplayHeldFrame(state, window, HoldDrawLevel); }
-void BM_BareShopFrame(benchmark::State& state, bool window) { ReplayHeldFrame(state, window, HoldShopBackgrounds); }
-void BM_BareMetaBoardFrame(benchmark::State& state, bool window) {
-    ReplayHeldFrame(state, window, HoldMetaBoard);
+void BM_BarePaintingFrame(benchmark::State& state, bench_device::Output output) { ReplayHeldFrame(state, output, HoldPainting); }
+void BM_BareDrawLevelFrame(benchmark::State& state, bench_device::Output output) { ReplayHeldFrame(state, output, HoldDrawLevel); }
+void BM_BareShopFrame(benchmark::State& state, bench_device::Output output) { ReplayHeldFrame(state, output, HoldShopBackgrounds); }
+void BM_BareMetaBoardFrame(benchmark::State& state, bench_device::Output output) {
+    ReplayHeldFrame(state, output, HoldMetaBoard);
     Branches::Clear();
 }
 
 // Two seconds of the fall recorded, replayed bare.
-void BM_BareGrabFrame(benchmark::State& state, bool window) {
+void BM_BareGrabFrame(benchmark::State& state, bench_device::Output output) {
     const QuietStderr quiet;
-    auto device = bench_device::Open(window);
+    auto device = bench_device::Open(output);
     std::unique_ptr<LevelSession> session;
     int sinceSpawn = 0;
     StartFall(*device, session, sinceSpawn);
     DrawRecorder recorder(*device);
     RenderSystem system;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kWarmFrames; ++i) {
         FallFrame(*session, sinceSpawn);
         system.RenderFrame(recorder, session->world());
     }
@@ -507,12 +516,16 @@ void StartWheel(RenderDevice& device, std::unique_ptr<LevelSession>& session) {
     Check(MetaUi(*session).spinWheel->IsSpinning(), "the wheel does not turn");
 }
 
-void BM_WheelFrame(benchmark::State& state, bool window) {
+void BM_WheelFrame(benchmark::State& state, bench_device::Output output) {
     const QuietStderr quiet;
-    auto device = bench_device::Open(window);
+    auto device = bench_device::Open(output);
     std::unique_ptr<LevelSession> session;
     StartWheel(*device, session);
     RenderSystem system;
+    for (int i = 0; i < kWarmFrames; ++i) {
+        session->Frame();
+        system.RenderFrame(*device, session->world());
+    }
     for (auto _ : state) {
         if (!MetaUi(*session).spinWheel->IsSpinning()) {
             state.PauseTiming();
@@ -525,8 +538,8 @@ void BM_WheelFrame(benchmark::State& state, bool window) {
 }
 
 // Two seconds of the turning wheel recorded, replayed bare.
-void BM_BareWheelFrame(benchmark::State& state, bool window) {
-    ReplayHeldFrame(state, window, StartWheel, 120, [](LevelSession& session) {
+void BM_BareWheelFrame(benchmark::State& state, bench_device::Output output) {
+    ReplayHeldFrame(state, output, StartWheel, 120, [](LevelSession& session) {
         Check(MetaUi(session).spinWheel->IsSpinning(), "the wheel stopped while recorded");
     });
 }
@@ -552,25 +565,25 @@ void HoldWinScreen(RenderDevice& device, std::unique_ptr<LevelSession>& session)
     Check(!session->Manager()->winScreen->_isSetReward, "the counters still count");
 }
 
-void BM_WinScreenFrame(benchmark::State& state, bool window) {
-    TimeHeldFrame(state, window, HoldWinScreen, [](const LevelSession& session) {
+void BM_WinScreenFrame(benchmark::State& state, bench_device::Output output) {
+    TimeHeldFrame(state, output, HoldWinScreen, [](const LevelSession& session) {
         Check(WinScreenUp(session), "the win screen closed");
     });
 }
 
 // Two seconds of the swing recorded, replayed bare.
-void BM_BareWinScreenFrame(benchmark::State& state, bool window) { ReplayHeldFrame(state, window, HoldWinScreen, 120); }
+void BM_BareWinScreenFrame(benchmark::State& state, bench_device::Output output) { ReplayHeldFrame(state, output, HoldWinScreen, 120); }
 
 // Headless under the names the summary reads; in a window (SMILE_BENCH_WINDOW, under Xvfb)
-// with the process's CPU time, Mesa's drawing threads included, beside the wall time.
+// with the process's CPU time, Mesa's drawing threads included, beside the wall time: with
+// the vsync off for the frame's own time, and paced by it for the CPU a second of play.
 [[maybe_unused]] const bool registered = [] {
-    for (bool window : {false, true}) {
-        if (window && !bench_device::WindowsWanted()) continue;
-        const std::string suffix = window ? "/window" : "";
-        const auto add = [&](const char* name, void (*fn)(benchmark::State&, bool)) {
-            auto* b = benchmark::RegisterBenchmark((name + suffix).c_str(), fn, window);
+    for (const bench_device::Output output : bench_device::Outputs()) {
+        const std::string suffix = bench_device::Suffix(output);
+        const auto add = [&](const char* name, void (*fn)(benchmark::State&, bench_device::Output)) {
+            auto* b = benchmark::RegisterBenchmark((name + suffix).c_str(), fn, output);
             b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-            if (window) b->MeasureProcessCPUTime()->UseRealTime();
+            if (output != bench_device::Output::Headless) b->MeasureProcessCPUTime()->UseRealTime();
             return b;
         };
         add("BM_LevelFrame", BM_LevelFrame);

@@ -94,10 +94,13 @@ awk -F, '
 
 # Frames in a window: the level, the win panel and the cold launches drawn in a 540 x 960
 # window under Xvfb, each against the same frames replayed there with SDL calls alone
-# (bench/level_bench.cpp, bench/cold_start_bench.cpp), with the process's CPU time.
+# (bench/level_bench.cpp, bench/cold_start_bench.cpp), with the process's CPU time; once with
+# the vsync off (a frame's own work) and once paced by it (the CPU a second of play). Mesa
+# draws on a thread a core, so a busy machine slows both sides: their repetitions are
+# interleaved in a random order, so that a busy spell falls on ours and the bare side alike.
 window_results=$build/bench/smile_bench_window.json
 if [ -n "${xvfb:-}" ] && [ -x "$build/bench/smile_bench" ]; then
-  $windowed SMILE_BENCH_WINDOW=1 "$build/bench/smile_bench" --benchmark_filter='/window' \
+  $windowed SMILE_BENCH_WINDOW=1 "$build/bench/smile_bench" --benchmark_filter='/window' --benchmark_enable_random_interleaving=true \
     --benchmark_out="$window_results" --benchmark_out_format=json >/dev/null 2>&1 || rm -f "$window_results"
 fi
 
@@ -183,7 +186,7 @@ summary() {
   /^ *"real_time":/ { time[name] = value($0) }
   /^ *"cpu_time":/  { cpu[name] = value($0) }
   /^ *"time_unit":/ { unit[name] = value($0) }
-  /^ *"[a-z0-9_]+_(us|ms)":/ { key = $1; gsub(/[": ]/, "", key); counter[name, key] = value($0) }
+  /^ *"[a-z0-9_]+_(us|ms|frames|missed)":/ { key = $1; gsub(/[": ]/, "", key); counter[name, key] = value($0) }
   function find(pattern,   n, single) {
     for (n in time) {
       if (n ~ ("^" pattern "_median$")) return n
@@ -196,16 +199,26 @@ summary() {
     if (o == "" || f == "") { printf "| %-48s | %37s |\n", what, "not in this run"; return }
     printf "| %-48s | %10.3f %-2s | %10.3f %-2s | %6.2f | %6s |\n", what, time[o], unit[o], time[f], unit[f], time[o] / time[f], target
   }
-  # Frame time and CPU time (the whole process: Mesa draws on threads of its own).
-  function windowRow(what, ours, floor,   o, f) {
-    o = find(ours); f = find(floor)
-    if (o == "" || f == "") { printf "| %-40s | %54s |\n", what, "not in this run"; return }
-    printf "| %-40s | %7.2f ms | %7.2f ms | %6.2f | %7.2f ms | %7.2f ms | %6.2f |\n", what, time[o], time[f], time[o] / time[f], cpu[o], cpu[f], cpu[o] / cpu[f]
+  # Frame time with the vsync off (each frame at its own work), and the CPU a second of play paced by
+  # the vsync (the whole process: Mesa draws on threads of its own), ours against the bare
+  # replay of `arg` (pretinted:0 or 1).
+  function windowRow(what, ours, bare, arg,   o, f, ov, fv) {
+    o = find(ours "/window/.*"); f = find(bare "/window/" arg ".*")
+    ov = find(ours "/window_vsync/.*"); fv = find(bare "/window_vsync/" arg ".*")
+    if (o == "" || f == "" || ov == "" || fv == "") { printf "| %-40s | %54s |\n", what, "not in this run"; return }
+    printf "| %-40s | %7.2f ms | %7.2f ms | %6.2f | %8.2f s | %8.2f s | %6.2f |\n", what, time[o], time[f], time[o] / time[f],
+           cpu[ov] / time[ov], cpu[fv] / time[fv], (cpu[ov] / time[ov]) / (cpu[fv] / time[fv])
   }
   function cold(what, pattern, part,   n) {
     n = find(pattern)
     if (n == "") { printf "| %-40s | %40s |\n", what, "not in this run"; return }
     printf "| %-40s | %8.2f | %8.2f | %8.2f | %8.2f |\n", what, counter[n, part "_first_ms"], counter[n, part "_worst_ms"], counter[n, part "_p99_ms"], counter[n, part "_mean_ms"]
+  }
+  # Paced by the vsync: the intervals between presents, and the frames that missed their blank.
+  function paced(what, pattern, part,   n) {
+    n = find(pattern)
+    if (n == "") { printf "| %-40s | %40s |\n", what, "not in this run"; return }
+    printf "| %-40s | %8.2f | %8.2f | %8.2f | %4d of %5d |\n", what, counter[n, part "_first_ms"], counter[n, part "_worst_ms"], counter[n, part "_p99_ms"], counter[n, part "_missed"], counter[n, part "_frames"]
   }
   function pct(what, p, target,   n, ours, bare) {
     n = find("BM_SaveWrite.*"); ours = counter[n, "prefs_" p "_us"]; bare = counter[n, "bare_" p "_us"]
@@ -219,33 +232,48 @@ summary() {
     cold("  its win panel, fireworks included", "BM_ColdLevel/" kind "/busiest:0.*", "panel")
     cold("busiest level (5+5+5)", "BM_ColdLevel/" kind "/busiest:1.*", "level")
     cold("  its win panel, fireworks included", "BM_ColdLevel/" kind "/busiest:1.*", "panel")
-    print "Target: worst < 16.7 ms and p99 < 8.3 ms (headless)."
+  }
+  function pacedTable(   kind) {
+    kind = "window_vsync"
+    printf "| %-40s | %8s | %8s | %8s | %12s |\n", "cold launch, window paced by the vsync", "first ms", "worst ms", "p99 ms", "missed blank"
+    print "|------------------------------------------|---------:|---------:|---------:|-------------:|"
+    paced("level 1 (two columns, tutorial)", "BM_ColdLevel/" kind "/busiest:0.*", "level")
+    paced("  its win panel, fireworks included", "BM_ColdLevel/" kind "/busiest:0.*", "panel")
+    paced("busiest level (5+5+5)", "BM_ColdLevel/" kind "/busiest:1.*", "level")
+    paced("  its win panel, fireworks included", "BM_ColdLevel/" kind "/busiest:1.*", "panel")
   }
   END {
     if (section == "window") {
-      printf "| %-40s | %10s | %10s | %6s | %10s | %10s | %6s |\n", "window frame", "ours", "bare", "ratio", "ours CPU", "bare CPU", "ratio"
+      printf "| %-40s | %10s | %10s | %6s | %10s | %10s | %6s |\n", "window frame", "ours", "bare", "ratio", "ours CPU/s", "bare CPU/s", "ratio"
       print "|------------------------------------------|-----------:|-----------:|-------:|-----------:|-----------:|-------:|"
-      windowRow("level 5+5+5, 9 lines + the 10th held", "BM_LevelFrame/window.*", "BM_BareLevelFrame/window/pretinted:0.*")
-      windowRow("  bare replay pretinted", "BM_LevelFrame/window.*", "BM_BareLevelFrame/window/pretinted:1.*")
-      windowRow("win panel while the fireworks fly", "BM_WinFrame/window.*", "BM_BareWinFrame/window/pretinted:0.*")
-      windowRow("  bare replay pretinted", "BM_WinFrame/window.*", "BM_BareWinFrame/window/pretinted:1.*")
-      windowRow("painting, 5 strokes + the 6th drawn", "BM_PaintingFrame/window.*", "BM_BarePaintingFrame/window/pretinted:0.*")
-      windowRow("  bare replay pretinted", "BM_PaintingFrame/window.*", "BM_BarePaintingFrame/window/pretinted:1.*")
-      windowRow("grab minigame, 30 emojis falling", "BM_GrabFrame/window.*", "BM_BareGrabFrame/window/pretinted:0.*")
-      windowRow("  bare replay pretinted", "BM_GrabFrame/window.*", "BM_BareGrabFrame/window/pretinted:1.*")
-      windowRow("fortune wheel turning", "BM_WheelFrame/window.*", "BM_BareWheelFrame/window/pretinted:0.*")
-      windowRow("  bare replay pretinted", "BM_WheelFrame/window.*", "BM_BareWheelFrame/window/pretinted:1.*")
-      windowRow("win screen, the emoji swinging", "BM_WinScreenFrame/window.*", "BM_BareWinScreenFrame/window/pretinted:0.*")
-      windowRow("  bare replay pretinted", "BM_WinScreenFrame/window.*", "BM_BareWinScreenFrame/window/pretinted:1.*")
-      windowRow("draw level, 3 regions painted", "BM_DrawLevelFrame/window.*", "BM_BareDrawLevelFrame/window/pretinted:0.*")
-      windowRow("  bare replay pretinted", "BM_DrawLevelFrame/window.*", "BM_BareDrawLevelFrame/window/pretinted:1.*")
-      windowRow("shop, the backgrounds tab", "BM_ShopFrame/window.*", "BM_BareShopFrame/window/pretinted:0.*")
-      windowRow("  bare replay pretinted", "BM_ShopFrame/window.*", "BM_BareShopFrame/window/pretinted:1.*")
-      windowRow("merge board, 24 pieces, one dragged", "BM_MetaBoardFrame/window.*", "BM_BareMetaBoardFrame/window/pretinted:0.*")
-      windowRow("  bare replay pretinted", "BM_MetaBoardFrame/window.*", "BM_BareMetaBoardFrame/window/pretinted:1.*")
-      print "Target: ≤ 1.5 in frame time and in CPU (CPU a frame × 60 = CPU a second of play)."
+      windowRow("level 5+5+5, 9 lines + the 10th held", "BM_LevelFrame", "BM_BareLevelFrame", "pretinted:0")
+      windowRow("  bare replay pretinted", "BM_LevelFrame", "BM_BareLevelFrame", "pretinted:1")
+      windowRow("win panel while the fireworks fly", "BM_WinFrame", "BM_BareWinFrame", "pretinted:0")
+      windowRow("  bare replay pretinted", "BM_WinFrame", "BM_BareWinFrame", "pretinted:1")
+      windowRow("painting, 5 strokes + the 6th drawn", "BM_PaintingFrame", "BM_BarePaintingFrame", "pretinted:0")
+      windowRow("  bare replay pretinted", "BM_PaintingFrame", "BM_BarePaintingFrame", "pretinted:1")
+      windowRow("grab minigame, 30 emojis falling", "BM_GrabFrame", "BM_BareGrabFrame", "pretinted:0")
+      windowRow("  bare replay pretinted", "BM_GrabFrame", "BM_BareGrabFrame", "pretinted:1")
+      windowRow("fortune wheel turning", "BM_WheelFrame", "BM_BareWheelFrame", "pretinted:0")
+      windowRow("  bare replay pretinted", "BM_WheelFrame", "BM_BareWheelFrame", "pretinted:1")
+      windowRow("win screen, the emoji swinging", "BM_WinScreenFrame", "BM_BareWinScreenFrame", "pretinted:0")
+      windowRow("  bare replay pretinted", "BM_WinScreenFrame", "BM_BareWinScreenFrame", "pretinted:1")
+      windowRow("draw level, 3 regions painted", "BM_DrawLevelFrame", "BM_BareDrawLevelFrame", "pretinted:0")
+      windowRow("  bare replay pretinted", "BM_DrawLevelFrame", "BM_BareDrawLevelFrame", "pretinted:1")
+      windowRow("shop, the backgrounds tab", "BM_ShopFrame", "BM_BareShopFrame", "pretinted:0")
+      windowRow("  bare replay pretinted", "BM_ShopFrame", "BM_BareShopFrame", "pretinted:1")
+      windowRow("merge board, 24 pieces, one dragged", "BM_MetaBoardFrame", "BM_BareMetaBoardFrame", "pretinted:0")
+      windowRow("  bare replay pretinted", "BM_MetaBoardFrame", "BM_BareMetaBoardFrame", "pretinted:1")
+      print "Frame time with the vsync off: each frame at its own work, present included. CPU/s: seconds of CPU"
+      print "(the whole process, Mesa threads included) a second of play, paced by the 60 Hz vsync."
+      print "Target: ≤ 1.5 in frame time and in CPU."
       print ""
       coldTable("window")
+      print "With the vsync off: each frame at its own work, present included, as headless."
+      print "Target: worst < 16.7 ms."
+      print ""
+      pacedTable()
+      print "Intervals between presents; a missed blank: an interval over 1.5 periods (25 ms)."
       exit
     }
     printf "| %-48s | %13s | %13s | %6s | %6s |\n", "measure", "ours", "bare", "ratio", "target"
@@ -267,6 +295,7 @@ summary() {
     pct("save write p99 (SetInt vs bare upsert)", "p99", "≤ 1.5")
     print ""
     coldTable("headless")
+    print "Target: worst < 16.7 ms and p99 < 8.3 ms."
   }' "$2"
 }
 echo

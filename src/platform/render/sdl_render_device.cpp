@@ -130,10 +130,37 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::OpenWindow(const std::string& 
     }
     SDL_RendererInfo info{};
     d->software_ = SDL_GetRendererInfo(d->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (!d->software_) d->DrawEachKindOnce();
     int pw = w, ph = h;
     SDL_GetRendererOutputSize(d->renderer_, &pw, &ph);
     d->SetSize(pw, ph);
     return d;
+}
+
+// A GL driver builds the program for a kind of draw (textured or not, the texture's kind,
+// blended) the first time it meets it: Mesa's software GL took 4 to 6 ms each, in the first
+// frame of the launch and again in the first frame of a level, its first untextured line.
+// Each kind the game draws is drawn once here, unseen (no alpha, under the first frame's
+// clear), and flushed, so that the programs are built while the game loads.
+void SdlRenderDevice::DrawEachKindOnce() {
+    const SDL_Vertex corner[3] = {{{0, 0}, {0, 0, 0, 0}, {0, 0}}, {{1, 0}, {0, 0, 0, 0}, {1, 0}}, {{0, 1}, {0, 0, 0, 0}, {0, 1}}};
+    const SDL_FRect pixel{0, 0, 1, 1};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderGeometry(renderer_, nullptr, corner, 3, nullptr, 0);
+    SDL_RenderFillRectF(renderer_, &pixel);
+    for (const int side : {4, 3}) {  // power-of-two sizes and others are told apart
+        SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
+        if (!t) continue;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        SDL_SetTextureAlphaMod(t, 0);
+        SDL_RenderCopyF(renderer_, t, nullptr, &pixel);
+        SDL_RenderGeometry(renderer_, t, corner, 3, nullptr, 0);
+        SDL_RenderFlush(renderer_);
+        SDL_DestroyTexture(t);
+    }
+    SDL_RenderFlush(renderer_);
 }
 
 bool SdlRenderDevice::MakeHeadlessTarget(int w, int h) {

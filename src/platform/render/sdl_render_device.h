@@ -57,6 +57,7 @@ private:
     SdlRenderDevice();
     bool MakeHeadlessTarget(int w, int h);
     bool MakeFrameTexture();
+    void DrawEachKindOnce();
     void DropFrameTexture();
     void SetSize(int w, int h);
     void DropTextures();

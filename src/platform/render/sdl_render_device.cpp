@@ -30,8 +30,12 @@ constexpr int kMaxShrink = 5;  // halvings of a sprite picture
 // Full sizes of the emoji and pictures drawn shrunk, a few bytes each.
 constexpr std::size_t kMaxKnownSides = 4096;
 // Pictures asked for ahead are made at the end of a frame for at most this long (a glyph
-// takes about 0.3 ms, a shape about 1 ms), and no more are queued beyond the bound.
+// takes about 0.3 ms, a shape about 1 ms), and no more are queued beyond the bound. A frame
+// whose drawing took most of kPreparedFrameSeconds already gets less or none of it: that is
+// the frame a panel or level opens in, its texts made then, and the pictures can wait for
+// the next (they made the win panel's first frame 2 ms longer).
 constexpr double kPrepareSecondsPerFrame = 0.002;
+constexpr double kPreparedFrameSeconds = 0.006;
 constexpr std::size_t kMaxPrepared = 256;
 constexpr int kFillStripRows = 64;  // rows of the copy a blended fill is drawn from
 
@@ -346,10 +350,13 @@ void SdlRenderDevice::Prepare(const Sprite& sprite, float drawnPixels) {
     if (!sprite.empty() && prepared_.size() < kMaxPrepared) prepared_.emplace_back(sprite, drawnPixels);
 }
 
-void SdlRenderDevice::MakePrepared() {
+void SdlRenderDevice::MakePrepared(std::uint64_t drawTicks) {
     if (prepared_.empty()) return;
     const Uint64 start = SDL_GetPerformanceCounter();
-    const auto budget = static_cast<Uint64>(kPrepareSecondsPerFrame * static_cast<double>(SDL_GetPerformanceFrequency()));
+    const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double seconds = std::min(kPrepareSecondsPerFrame, kPreparedFrameSeconds - static_cast<double>(drawTicks) / frequency);
+    if (seconds <= 0) return;
+    const auto budget = static_cast<Uint64>(seconds * frequency);
     while (!prepared_.empty() && SDL_GetPerformanceCounter() - start < budget) {
         SpriteTextureAt(prepared_.front().first, prepared_.front().second);
         prepared_.pop_front();
@@ -357,6 +364,8 @@ void SdlRenderDevice::MakePrepared() {
 }
 
 void SdlRenderDevice::Clear(Color c) {
+    if (!drawing_) drawStart_ = SDL_GetPerformanceCounter();
+    drawing_ = true;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
     SDL_RenderClear(renderer_);
@@ -487,8 +496,10 @@ void SdlRenderDevice::SetClip(const Rect* r) {
 
 void SdlRenderDevice::Present() {
     if (copies_) copies_->EndFrame();
+    const Uint64 drawn = SDL_GetPerformanceCounter();
     ShowFrame();
-    MakePrepared();
+    MakePrepared(drawing_ ? drawn - drawStart_ : 0);
+    drawing_ = false;
     emoji_->ForgetGlyphs();
     if (sprites_) sprites_->BeginFrame();
     if (texts_) texts_->BeginFrame();

@@ -80,8 +80,9 @@ private:
     static int ShrinkLevel(int longer, float drawnPixels);
     const Texture* ShapeAt(const Sprite& sprite, float drawnPixels);
     void ShowFrame();
-    // Makes asked-for pictures until the frame's share of time for it is spent.
-    void MakePrepared();
+    // Makes asked-for pictures until the frame's share of time for it is spent: less, or
+    // none, after a frame that took long to draw (`drawTicks`, performance counter ticks).
+    void MakePrepared(std::uint64_t drawTicks);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -98,6 +99,8 @@ private:
     std::unique_ptr<TintedCopies> copies_;
     std::unordered_map<std::string, int> fullSides_;  // longer side of a full-size picture, by key
     std::deque<std::pair<Sprite, float>> prepared_;  // asked for, not made yet
+    std::uint64_t drawStart_ = 0;  // performance counter at the frame's first clear
+    bool drawing_ = false;         // cleared since the last present
     bool software_ = false;  // SDL's software renderer draws
     std::string key_;                    // reused lookup key
     std::vector<SDL_Vertex> sdlVertices_;  // reused conversion buffer

@@ -4,13 +4,33 @@
 
 namespace engine {
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    if (localDirty_) {
-        local_ = Matrix4x4::TRS(localPosition_, localEuler_, localScale_);
-        localDirty_ = false;
-    }
+namespace {
+std::uint64_t g_lastWorldStamp = 0;
+}  // namespace
+
+const Matrix4x4& Transform::World() const {
     const Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local_ : local_;
+    const std::uint64_t parentStamp = p ? (p->World(), p->worldStamp_) : 0;
+    if (localDirty_ || worldStamp_ == 0 || p != worldParent_ || parentStamp != worldParentStamp_) {
+        if (localDirty_) {
+            local_ = Matrix4x4::TRS(localPosition_, localEuler_, localScale_);
+            localDirty_ = false;
+        }
+        world_ = p ? p->world_ * local_ : local_;
+        worldParent_ = p;
+        worldParentStamp_ = parentStamp;
+        worldStamp_ = ++g_lastWorldStamp;
+    }
+    return world_;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    const Matrix4x4& world = World();
+    if (inverseStamp_ != worldStamp_) {
+        inverse_ = world.Inverse();
+        inverseStamp_ = worldStamp_;
+    }
+    return inverse_;
 }
 
 Vector3 Transform::position() const {

@@ -1,5 +1,7 @@
 #pragma once
 // Position, rotation (Euler degrees) and scale of an object relative to its parent.
+#include <cstdint>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
@@ -24,9 +26,9 @@ public:
     void SetEulerAngles(Vector3 world);
     Vector3 lossyScale() const;
 
-    Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
-    Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
+    Matrix4x4 localToWorldMatrix() const { return World(); }
+    Matrix4x4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(Vector3 local) const { return World().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
 
     Transform* parent() const;
@@ -69,10 +71,20 @@ private:
     Vector3 localPosition_{};
     Vector3 localEuler_{};
     Vector3 localScale_{1, 1, 1};
-    // The local matrix, made again only after a setter: most objects stand still while their
-    // world matrices are asked for every frame.
+    const Matrix4x4& World() const;
+
+    // The matrices, made again only when a setter or a parent changed them: most objects
+    // stand still while their world matrices are asked for every frame. Each world matrix
+    // made gets a stamp of its own; a child's is good while its parent's stamp is the one it
+    // was made from.
     mutable Matrix4x4 local_;
     mutable bool localDirty_ = true;
+    mutable Matrix4x4 world_;
+    mutable std::uint64_t worldStamp_ = 0;
+    mutable const Transform* worldParent_ = nullptr;
+    mutable std::uint64_t worldParentStamp_ = 0;
+    mutable Matrix4x4 inverse_;
+    mutable std::uint64_t inverseStamp_ = 0;
 };
 
 }  // namespace engine

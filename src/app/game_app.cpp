@@ -16,7 +16,6 @@
 #include "app/stdin_reader.h"
 #include "app/stored_branches.h"
 #include "content/content_error.h"
-#include "content/levels_read_ahead.h"
 #include "content/scene.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/branch_overrides.h"
@@ -84,8 +83,6 @@ bool GameApp::OpenDataDir() {
 }
 
 bool GameApp::Start() {
-    // Parsed while SDL, the save and the drawing device open; the scene build takes it.
-    LevelsReadAhead::Start(ContentDir() + "/levels.json");
     if (options_.control) RedirectStdout();
     if (options_.headless) {
         // Before SDL starts: no window and no sound device.

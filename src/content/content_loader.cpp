@@ -1,7 +1,8 @@
 #include "content/content_loader.h"
 
-#include <functional>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -11,7 +12,6 @@
 #include "content/content_error.h"
 #include "content/draw_level_reader.h"
 #include "content/level_source.h"
-#include "content/levels_read_ahead.h"
 #include "content/line_level_kind.h"
 #include "content/picture_loads.h"
 #include "content/puzzle_level_reader.h"
@@ -126,12 +126,14 @@ std::vector<LevelContent> ReadList(const Source& src, const json& root, const ch
     return levels;
 }
 
-LevelLists ReadLists(const std::function<json()>& parse, const std::string& fileName, const ContentLoader::HasGlyph& hasGlyph) {
+}  // namespace
+
+LevelLists ContentLoader::ParseLevels(const std::string& text, const std::string& fileName, const HasGlyph& hasGlyph) {
     const auto pictures = std::make_shared<PictureLoads>();
     const Source src{fileName, hasGlyph, pictures.get()};
     json root;
     try {
-        root = parse();
+        root = json::parse(text);
     } catch (const json::exception& e) {
         // Not only a syntax error: a number beyond the double range (1e400) is refused too.
         src.Fail("", std::string("not valid JSON: ") + e.what());
@@ -141,22 +143,20 @@ LevelLists ReadLists(const std::function<json()>& parse, const std::string& file
     pictures->Start();
     for (auto it = root.begin(); it != root.end(); ++it) {
         bool known = false;
-        for (const char* name : ContentLoader::kLevelListNames) known = known || it.key() == name;
+        for (const char* name : kLevelListNames) known = known || it.key() == name;
         if (!known) src.Fail(it.key(), "unknown level list");
     }
     LevelLists lists;
-    for (const char* name : ContentLoader::kLevelListNames) lists[name] = ReadList(src, root, name);
+    for (const char* name : kLevelListNames) lists[name] = ReadList(src, root, name);
     return lists;
 }
 
-}  // namespace
-
-LevelLists ContentLoader::ParseLevels(const std::string& text, const std::string& fileName, const HasGlyph& hasGlyph) {
-    return ReadLists([&] { return json::parse(text); }, fileName, hasGlyph);
-}
-
 LevelLists ContentLoader::LoadLevels(const std::string& filePath, const HasGlyph& hasGlyph) {
-    return ReadLists([&] { return LevelsReadAhead::Take(filePath); }, filePath, hasGlyph);
+    std::ifstream in(filePath, std::ios::binary);
+    if (!in) throw ContentError(filePath, "", "cannot open the file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseLevels(text.str(), filePath, hasGlyph);
 }
 
 }  // namespace smile

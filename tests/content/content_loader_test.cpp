@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -10,12 +8,10 @@
 
 #include "content/content_error.h"
 #include "content/content_loader.h"
-#include "content/levels_read_ahead.h"
 #include "platform/render/emoji_font.h"
 
 using namespace smile;
 using nlohmann::json;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -160,33 +156,6 @@ TEST(ContentLoader, RejectsBrokenFiles) {
         EXPECT_EQ(e.file(), "/nonexistent/levels.json");
         EXPECT_NE(e.reason().find("cannot open"), std::string::npos);
     }
-}
-
-// Read ahead or not, a file loads the same and fails the same; a read ahead of another file
-// is not taken for it.
-TEST(ContentLoader, ReadAheadLoadsAndFailsAsAPlainLoad) {
-    const fs::path dir = fs::temp_directory_path() / "smile_levels_read_ahead";
-    fs::create_directories(dir);
-    std::ofstream(dir / "broken.json") << "{\"levels\": [";
-    const std::string shipped = std::string(SMILE_DATA_DIR) + "/levels.json";
-    auto outcome = [](const std::string& file) {
-        try {
-            return std::to_string(ContentLoader::LoadLevels(file, kAnyGlyph).at("levels").size()) + " levels";
-        } catch (const ContentError& e) {
-            return std::string(e.what());
-        }
-    };
-    for (const std::string& file : {shipped, (dir / "broken.json").string(), (dir / "missing.json").string()}) {
-        SCOPED_TRACE(file);
-        const std::string plain = outcome(file);
-        LevelsReadAhead::Start(file);
-        EXPECT_EQ(outcome(file), plain);
-        LevelsReadAhead::Start(shipped);
-        if (file != shipped) {
-            EXPECT_EQ(outcome(file), plain);
-        }
-    }
-    fs::remove_all(dir);
 }
 
 // The shipped levels: the first ones are the easiest, and three columns come later.

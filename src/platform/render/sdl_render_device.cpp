@@ -22,10 +22,10 @@ namespace {
 // few megabytes, which those of every level played would otherwise pile onto.
 constexpr std::size_t kTextCacheEntries = 256;
 constexpr std::size_t kTextCacheBytes = 8u << 20;
-constexpr std::size_t kTextCacheKeptBytes = 2u << 20;
+constexpr std::size_t kTextCacheKeptBytes = 1u << 20;
 constexpr std::size_t kSpriteCacheEntries = 512;
 constexpr std::size_t kSpriteCacheBytes = 24u << 20;
-constexpr std::size_t kSpriteCacheKeptBytes = 8u << 20;
+constexpr std::size_t kSpriteCacheKeptBytes = 4u << 20;
 constexpr int kMaxShrink = 5;  // halvings of a sprite picture
 // Full sizes of the emoji and pictures drawn shrunk, a few bytes each.
 constexpr std::size_t kMaxKnownSides = 4096;

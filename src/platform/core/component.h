@@ -60,6 +60,7 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;     // told of its destruction; it runs nothing more
+    std::uint32_t reconciledIn_ = 0;  // the last reconcile pass that met it
 };
 
 // Gives a component its Clone and TypeName from its own copy constructor and name.

@@ -119,6 +119,7 @@ private:
     World* world_ = nullptr;
     bool activeSelf_ = true;
     bool destroying_ = false;
+    std::uint32_t reconciledIn_ = 0;  // the last reconcile pass that met it
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
 };

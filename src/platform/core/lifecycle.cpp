@@ -43,6 +43,18 @@ private:
 
 }  // namespace
 
+std::uint32_t Lifecycle::pass_ = 0;
+
+std::uint32_t Lifecycle::BeginPass() { return ++pass_; }
+
+void Lifecycle::ReconcileOnce(GameObject& object, std::uint32_t pass) {
+    if (object.reconciledIn_ != pass) Reconcile(object);
+}
+
+void Lifecycle::ReconcileOnce(Component& c, std::uint32_t pass) {
+    if (c.reconciledIn_ != pass) Reconcile(c);
+}
+
 void Lifecycle::Reconcile(Component& c) {
     GameObject* go = c.gameObject();
     if (!go || c.destroyed_) return;
@@ -50,6 +62,7 @@ void Lifecycle::Reconcile(Component& c) {
         go->world_->DeferReconcile(c);
         return;
     }
+    c.reconciledIn_ = pass_;
     if (!c.awoken_ && go->activeInHierarchy() && !Doomed(*go)) {
         c.awoken_ = true;
         c.Awake();
@@ -71,6 +84,7 @@ void Lifecycle::Reconcile(GameObject& object) {
         object.world_->DeferReconcile(object);
         return;
     }
+    object.reconciledIn_ = pass_;
     const Snapshot components(object.components_);
     components.Visit<Component>([&](const Component& c) { return c.gameObject() == &object; },
                                 [](Component& c) { Reconcile(c); });

@@ -16,6 +16,10 @@ public:
     // Inside a build scope the object is remembered and reconciled when the scope closes.
     static void Reconcile(GameObject& object);
     static void Reconcile(Component& component);
+    // A new pass number; ReconcileOnce skips what a Reconcile already met since it began.
+    static std::uint32_t BeginPass();
+    static void ReconcileOnce(GameObject& object, std::uint32_t pass);
+    static void ReconcileOnce(Component& component, std::uint32_t pass);
     // Called once per frame for each runnable component before FixedUpdate/Update.
     static void EnsureStarted(Component& component);
     // Awake and OnEnable ran, and it is still enabled on an active object.
@@ -29,6 +33,9 @@ public:
     // so the caller repeats until nothing new is found.
     static bool NotifyDestroy(GameObject& object);
     static bool NotifyDestroy(Component& component);
+
+private:
+    static std::uint32_t pass_;
 };
 
 }  // namespace engine

@@ -40,13 +40,17 @@ World::BuildScope::~BuildScope() {
 }
 
 void World::ReconcileDeferred() {
-    const std::vector<ObjectHandle> pending = std::exchange(deferred_, {});
-    for (ObjectHandle h : pending) {
-        Object* o = Object::Resolve(h);
-        if (auto* g = dynamic_cast<GameObject*>(o))
-            Lifecycle::Reconcile(*g);
-        else if (auto* c = dynamic_cast<Component*>(o))
-            Lifecycle::Reconcile(*c);
+    // Most of what a build made is met again inside the subtree of something made before it;
+    // once reconciled in this pass it stays so, since every change meanwhile reconciles at once.
+    const std::vector<Deferred> pending = std::exchange(deferred_, {});
+    const std::uint32_t pass = Lifecycle::BeginPass();
+    for (const Deferred& d : pending) {
+        Object* o = Object::Resolve(d.handle);
+        if (!o) continue;
+        if (d.isObject)
+            Lifecycle::ReconcileOnce(*static_cast<GameObject*>(o), pass);
+        else
+            Lifecycle::ReconcileOnce(*static_cast<Component*>(o), pass);
     }
 }
 

@@ -78,7 +78,8 @@ private:
     void CollectRunnable();
     bool Runnable(const Component& c) const;
     void Flush();
-    void DeferReconcile(const Object& object) { deferred_.push_back(object.handle()); }
+    void DeferReconcile(const GameObject& object) { deferred_.push_back({object.handle(), true}); }
+    void DeferReconcile(const Component& component) { deferred_.push_back({component.handle(), false}); }
     void ReconcileDeferred();
     void DestroyNow(GameObject& object);
 
@@ -86,7 +87,11 @@ private:
     std::vector<ObjectHandle> pendingDestroy_;
     Scheduler scheduler_;
     int building_ = 0;
-    std::vector<ObjectHandle> deferred_;  // what a build scope still has to reconcile
+    struct Deferred {
+        ObjectHandle handle;
+        bool isObject;  // a game object, else a component
+    };
+    std::vector<Deferred> deferred_;  // what a build scope still has to reconcile
     std::vector<Component*> runnable_;  // kept while the structure stays as it was
     std::uint64_t runnableVersion_ = 0;
 };

@@ -122,6 +122,7 @@ std::vector<LevelContent> ReadList(const Source& src, const json& root, const ch
         src.Fail(name, "has " + std::to_string(list.size()) + " levels; the family list needs at least " +
                            std::to_string(ContentLoader::kMinFamilyLevels));
     std::vector<LevelContent> levels;
+    levels.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) levels.push_back(ReadLevel(src, list[i], Index(name, i)));
     return levels;
 }

@@ -179,7 +179,7 @@ void BuildCanvas(MainManager& mm, const SceneOptions& options) {
     BuildDifficultyPanel(g, mm);
     BuildAlbum(g, mm);
     BuildArrowPanel(g, mm);
-    BuildShop(g, mm);
+    Shop* shop = BuildShop(g, mm);
     mm.canvasFinger = BuildCanvasFinger(g)->gameObject();
     // The ad notices cover the game and its panels; only the settings panel is above them.
     BuildNoTouchPlash(g, mm);
@@ -189,7 +189,7 @@ void BuildCanvas(MainManager& mm, const SceneOptions& options) {
     GameObject* settings = BuildSettingsButton(g, panel);
     settings->transform()->SetSiblingIndex(mm.darkPanel->transform()->GetSiblingIndex());
     PlaceFailScreen(mm);
-    BuildMetaGame(mm, g);
+    BuildMetaGame(mm, g, shop);
     // The album covers every button of the HUD, the merge board's too; the notices cover it.
     for (GameObject* part : {mm.doubleblackPanel.get(), g->FindChild("albom")})
         part->transform()->SetSiblingIndex(mm.noTouchPlash->transform()->GetSiblingIndex() - 1);

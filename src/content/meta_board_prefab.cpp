@@ -419,7 +419,7 @@ void BuildUnlockedPanel(GameObject* canvas, MainGameMetaController& meta, Activa
 
 }  // namespace
 
-void BuildMetaGame(MainManager& mm, GameObject* mainCanvas) {
+void BuildMetaGame(MainManager& mm, GameObject* mainCanvas, Shop* shop) {
     ActivatorMeta& activator = *mm._activatorMeta;
     activator.slTimer = mm.SlTimer;
     MainGameMetaController& meta = *mm.mainGameMetaController;
@@ -454,7 +454,7 @@ void BuildMetaGame(MainManager& mm, GameObject* mainCanvas) {
     activator.fields = mm.fields;
     activator.canvasGame = mainCanvas;
     activator.canvasMeta = BuildMetaCanvas(activator, *ui);
-    BuildMetaPanels(activator.canvasMeta.get(), root, managerObject);
+    BuildMetaPanels(activator.canvasMeta.get(), root, managerObject, shop);
     BuildOfflineIncomePanel(activator.canvasMeta.get(), *ui);
     activator.metaTutorialController = tutorial;
     activator.cameraMeta = camera->gameObject();

@@ -7,8 +7,10 @@
 namespace smile {
 
 class MainManager;
+class Shop;
 
-// Wires everything into mm's ActivatorMeta and MainGameMetaController.
-void BuildMetaGame(MainManager& mm, engine::GameObject* mainCanvas);
+// Wires everything into mm's ActivatorMeta and MainGameMetaController; `shop` gives the
+// fortune wheel its skin prizes.
+void BuildMetaGame(MainManager& mm, engine::GameObject* mainCanvas, Shop* shop);
 
 }  // namespace smile

@@ -277,7 +277,7 @@ PrizeOfferPanel* BuildPrizeOfferPanel(GameObject* canvas, const std::string& nam
     return offer;
 }
 
-void BuildMetaPanels(GameObject* canvas, GameObject* root, GameObject* manager) {
+void BuildMetaPanels(GameObject* canvas, GameObject* root, GameObject* manager, Shop* shop) {
     auto& ui = *manager->GetComponent<UIController>();
     auto& spawn = *manager->GetComponent<SpawnController>();
     auto& levelUp = *manager->GetComponent<LevelUpController>();
@@ -285,7 +285,7 @@ void BuildMetaPanels(GameObject* canvas, GameObject* root, GameObject* manager) 
     for (float exp : kRequiredExp) levelUp._levelUps.push_back({exp});
     const SingleDragableObject* first = spawn.GetEmojiByLevel(1);
     const Sprite emoji = first ? first->BallSprite : Sprite::Emoji("🥚");
-    ui.shop = World::Current().FindObjectOfType<Shop>(true);
+    ui.shop = shop;
 
     BuildLevelBar(canvas, ui);
     BuildBestEmojiButton(canvas, *manager->GetComponent<BestEmojiRewardedButton>());

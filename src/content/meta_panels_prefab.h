@@ -8,13 +8,15 @@
 
 namespace smile {
 
+class Shop;
+
 namespace ZindleMetaGame {
 class PrizeOfferPanel;
 }
 
 // `canvas` is the meta canvas, `root` the board's world root, `manager` the object holding
 // the meta components (the wheel, tutorial and best-emoji components are added to it).
-void BuildMetaPanels(engine::GameObject* canvas, engine::GameObject* root, engine::GameObject* manager);
+void BuildMetaPanels(engine::GameObject* canvas, engine::GameObject* root, engine::GameObject* manager, Shop* shop);
 
 // A prize panel with its title, picture, text, take button and double-for-video button,
 // hidden; `emoji` is the picture of an emoji prize. The wheel's prizes use one; a chest's

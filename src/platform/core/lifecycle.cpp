@@ -63,20 +63,25 @@ void Lifecycle::Reconcile(Component& c) {
         return;
     }
     c.reconciledIn_ = pass_;
-    if (!c.awoken_ && go->activeInHierarchy() && !Doomed(*go)) {
+    // The walk up the parents is read again only after a callback, which may change things.
+    bool active = go->activeInHierarchy();
+    if (!c.awoken_ && active && !Doomed(*go)) {
         c.awoken_ = true;
         c.Awake();
+        active = go->activeInHierarchy();
     }
-    // Awake may have changed things; read the state again. OnEnable never comes before Awake.
-    const bool wantEnabled = c.awoken_ && !c.destroyed_ && c.enabled_ && go->activeInHierarchy();
+    // OnEnable never comes before Awake.
+    const bool wantEnabled = c.awoken_ && !c.destroyed_ && c.enabled_ && active;
     if (wantEnabled && !c.enableCalled_) {
         c.enableCalled_ = true;
         c.OnEnable();
+        active = go->activeInHierarchy();
     } else if (!wantEnabled && c.enableCalled_) {
         c.enableCalled_ = false;
         c.OnDisable();
+        active = go->activeInHierarchy();
     }
-    if (!go->activeInHierarchy()) go->world_->scheduler().StopCoroutinesOf(c);
+    if (!active) go->world_->scheduler().StopCoroutinesOf(c);
 }
 
 void Lifecycle::Reconcile(GameObject& object) {

@@ -1,5 +1,6 @@
 #include "content/content_loader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -53,17 +54,26 @@ void CheckColumnSizes(const Source& src, const std::vector<std::vector<std::stri
                            LineLevelKind::Say(kind.pairs));
 }
 
-// The places are spelt out only for a fault: a start reads thousands of emojis.
+// The places are spelt out only for a fault: a start reads thousands of emojis. A level has a
+// dozen or two, so the earlier ones are searched in a flat list rather than a tree.
 void CheckEmojis(const Source& src, const std::vector<std::vector<std::string>>& columns, const std::string& path) {
-    std::map<std::string_view, std::pair<std::size_t, std::size_t>> seenAt;
+    struct Seen {
+        std::string_view emoji;
+        std::size_t column, index;
+    };
+    std::size_t count = 0;
+    for (const auto& column : columns) count += column.size();
+    std::vector<Seen> seen;
+    seen.reserve(count);
     for (std::size_t c = 0; c < columns.size(); ++c)
         for (std::size_t i = 0; i < columns[c].size(); ++i) {
             const std::string& emoji = columns[c][i];
             auto where = [&] { return Index(Index(path, c), i); };
-            if (auto [it, fresh] = seenAt.emplace(emoji, std::pair(c, i)); !fresh)
-                src.Fail(where(), "\"" + emoji + "\" is already used at " +
-                                      Index(Index("columns", it->second.first), it->second.second) +
+            const auto it = std::find_if(seen.begin(), seen.end(), [&](const Seen& s) { return s.emoji == emoji; });
+            if (it != seen.end())
+                src.Fail(where(), "\"" + emoji + "\" is already used at " + Index(Index("columns", it->column), it->index) +
                                       "; each emoji may appear only once in a level");
+            seen.push_back({emoji, c, i});
             if (!src.hasGlyph(emoji))
                 src.Fail(where(), "the emoji font has no glyph for \"" + emoji + "\"");
         }

@@ -20,11 +20,17 @@ constexpr std::chrono::milliseconds kHoldOff{300};
 
 PictureLoads::~PictureLoads() {
     {
-        const std::lock_guard<std::mutex> hold(lock_);
+        const std::lock_guard<std::mutex> hold(gate_->lock);
+        gate_->stop = true;
         stop_ = true;
     }
-    wake_.notify_all();
-    for (std::thread& worker : workers_) worker.join();
+    gate_->wake.notify_all();
+    // Past the stop nobody passes the gate: a quit does not wait for a thread to wake.
+    for (std::size_t i = 0; i < workers_.size(); ++i)
+        if (gate_->working[i])
+            workers_[i].join();
+        else
+            workers_[i].detach();
 }
 
 void PictureLoads::Add(const std::string& file, const std::string& key) {
@@ -39,7 +45,11 @@ void PictureLoads::Add(const std::string& file, const std::string& key) {
 void PictureLoads::Start() {
     if (jobs_.empty() || !workers_.empty()) return;
     const std::size_t threads = std::min<std::size_t>(jobs_.size(), std::min(kMaxThreads, std::max(1u, std::thread::hardware_concurrency())));
-    for (std::size_t i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
+    gate_->working.assign(threads, false);
+    for (std::size_t i = 0; i < threads; ++i)
+        workers_.emplace_back([this, gate = gate_, i] {
+            if (PassHoldOff(*gate, i)) Work();
+        });
 }
 
 std::shared_ptr<const PendingPicture> PictureLoads::Take(const std::string& file) {
@@ -60,11 +70,14 @@ void PictureLoads::Run(Job& job) {
     }
 }
 
+bool PictureLoads::PassHoldOff(Gate& gate, std::size_t thread) {
+    std::unique_lock<std::mutex> hold(gate.lock);
+    if (gate.wake.wait_for(hold, kHoldOff, [&] { return gate.stop; })) return false;
+    gate.working[thread] = true;
+    return true;
+}
+
 void PictureLoads::Work() {
-    {
-        std::unique_lock<std::mutex> hold(lock_);
-        if (wake_.wait_for(hold, kHoldOff, [this] { return stop_.load(); })) return;
-    }
     for (const auto& job : jobs_) {
         if (stop_) return;
         Run(*job);

@@ -3,7 +3,8 @@
 // rasterizes its regions and traces their outlines, the dearest part of loading. Nobody
 // waits at start: the level that names a picture takes a PendingPicture, which draws it or
 // waits for it only when the level is built. The loads live as long as any of those; then
-// each running one stops at its next region and the rest are dropped.
+// each running one stops at its next region and the rest are dropped. A thread still holding
+// off then is let go rather than waited for: it touches nothing of the loads when it wakes.
 #include <atomic>
 #include <condition_variable>
 #include <future>
@@ -41,16 +42,24 @@ private:
         std::shared_future<Picture> taken;
         std::atomic<bool> claimed{false};  // by the first thread to run it
     };
+    // What a thread holding off shares with the loads; it outlives them.
+    struct Gate {
+        std::mutex lock;
+        std::condition_variable wake;
+        bool stop = false;
+        std::vector<bool> working;  // per thread: past its hold-off
+    };
     // Draws the job unless another thread has begun it.
     void Run(Job& job);
+    // Waits out the hold-off; true when the thread is to work.
+    static bool PassHoldOff(Gate& gate, std::size_t thread);
     void Work();
 
     std::vector<std::unique_ptr<Job>> jobs_;
     std::map<std::string, Job*> byFile_;
     std::vector<std::thread> workers_;
     std::atomic<bool> stop_{false};
-    std::mutex lock_;  // with wake_, ends the threads' hold-off early
-    std::condition_variable wake_;
+    std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
 };
 
 }  // namespace smile

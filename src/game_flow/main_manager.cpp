@@ -1,7 +1,5 @@
 #include "game_flow/main_manager.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -72,32 +70,6 @@ void PlayParticles(GameObject* fier, int child) {
     if (auto* ps = fier->GetChild(child)->GetComponent<ParticleSystem>()) ps->Play();
 }
 
-// A line level's emoji are drawn shrunk in the slots of a field that holds as many (a field's
-// slots share one scale): made ahead at that size, the copy drawn is ready when the level
-// shows. Made at full size, each was made again from the font in the level's first frame.
-void PrepareLevelEmoji(RenderDevice& device, const GameObject* fieldSets, const LineLevel& lines, float pixelsPerUnit) {
-    const auto columns = {&lines.emojies1, &lines.emojies2, &lines.emojies3};
-    std::size_t count = 0;
-    for (const auto* column : columns) count += column->size();
-    bool fitted = false;
-    if (fieldSets)
-        for (const auto& field : fieldSets->children()) {
-            const GameObject* first = field->FindChild(LineLevel::SlotName('f', 0));
-            const auto slots = std::count_if(field->children().begin(), field->children().end(),
-                                             [](const auto& child) { return child->tag == "Smile"; });
-            if (!first || static_cast<std::size_t>(slots) != count) continue;
-            fitted = true;
-            const Vector3 scale = first->transform()->lossyScale();
-            for (const auto* column : columns)
-                for (const Sprite& emoji : *column)
-                    device.Prepare(emoji, pixelsPerUnit * std::max(emoji.size.x * std::abs(scale.x) / std::max(emoji.uv.width, 1e-3f),
-                                                                   emoji.size.y * std::abs(scale.y) / std::max(emoji.uv.height, 1e-3f)));
-        }
-    if (fitted) return;
-    for (const auto* column : columns)
-        for (const Sprite& emoji : *column) device.Prepare(emoji);
-}
-
 }  // namespace
 
 void MainManager::Awake() {
@@ -124,8 +96,7 @@ void MainManager::PrepareLevel(const GameObject* level) {
     if (!device || !level) return;
     const Camera* camera = Camera::main();
     const float pixelsPerUnit = camera ? camera->view().pixelsPerUnit() : 0;
-    if (const LineLevel* lines = level->GetComponent<LineLevel>())
-        PrepareLevelEmoji(*device, _instance ? _instance->fields.get() : nullptr, *lines, pixelsPerUnit);
+    if (const LineLevel* lines = level->GetComponent<LineLevel>()) lines->PrepareAhead(*device, pixelsPerUnit);
     // A draw level's own pictures: its page, regions and lines made on its first frame took
     // 25 ms.
     if (!level->GetComponent<DrawScript>()) return;

@@ -26,11 +26,11 @@ constexpr FieldSetSize kFieldSets[] = {
 
 // ---------------------------------------------------------------- set-up and lines
 
-void LevelManager::GetFieldSet() {
-    MainManager* mm = MainManager::_instance;
+GameObject* LevelManager::FieldFor() const {
     for (const FieldSetSize& set : kFieldSets)
         if (emojies1.size() == set.n1 && emojies2.size() == set.n2 && emojies3.size() == set.n3)
-            currentField = mm->fields->FindChild(set.name);
+            return MainManager::_instance->fields->FindChild(set.name);
+    return nullptr;
 }
 
 GameObject* LevelManager::TutorFinger() const { return MainManager::_instance->fingerOneLevel; }

@@ -15,7 +15,7 @@ class LevelManager : public ComponentOf<LevelManager, LineLevel> {
 public:
     ENGINE_COMPONENT(LevelManager)
 
-    void GetFieldSet() override;
+    GameObject* FieldFor() const override;
 
     // ---- joining rules ----
     void TryJoin(bool inLine);

@@ -15,10 +15,16 @@ constexpr const char* kCircle6 = "Set_Circle6_6";
 
 }  // namespace
 
-void LevelManagerCircle::GetFieldSet() {
+GameObject* LevelManagerCircle::FieldFor() const {
     GameObject* fields = MainManager::_instance->fields;
-    if (emojies1.size() == 6 && emojies2.size() == 6 && emojies3.empty()) currentField = fields->FindChild(kCircle6);
-    if (emojies1.size() == 3 && emojies2.size() == 3 && emojies3.empty()) currentField = fields->FindChild(kCircle3);
+    if (emojies1.size() == 6 && emojies2.size() == 6 && emojies3.empty()) return fields->FindChild(kCircle6);
+    if (emojies1.size() == 3 && emojies2.size() == 3 && emojies3.empty()) return fields->FindChild(kCircle3);
+    return nullptr;
+}
+
+void LevelManagerCircle::GetFieldSet() {
+    LineLevel::GetFieldSet();
+    GameObject* fields = MainManager::_instance->fields;
     if (GameObject* centre = fields->FindChild("Point_Circle")) point = centre->transform();
     SetActive(Square(), true);
 }

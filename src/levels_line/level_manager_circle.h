@@ -20,6 +20,7 @@ public:
     bool tutor = false;  // the tutorial has been shown on this object; a restart shows it again
 
     void GetFieldSet() override;
+    GameObject* FieldFor() const override;
     void Clear() override;
     void DoTutor() override;
 

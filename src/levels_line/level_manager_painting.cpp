@@ -18,9 +18,10 @@ const std::vector<int> kFirstPerm2 = {0, 4, 3, 5, 1, 2};
 
 }  // namespace
 
-void LevelManagerPainting::GetFieldSet() {
+GameObject* LevelManagerPainting::FieldFor() const {
     if (emojies1.size() == 6 && emojies2.size() == 6 && emojies3.empty())
-        currentField = MainManager::_instance->fields->FindChild("Set_Painting");
+        return MainManager::_instance->fields->FindChild("Set_Painting");
+    return nullptr;
 }
 
 int LevelManagerPainting::TutorRow() const {

@@ -21,7 +21,7 @@ public:
     // The row of the tutorial pair once the tutorial has been seen: 0 → row 0, 1 → 3, 2 → 2.
     int randomTutor = 0;
 
-    void GetFieldSet() override;
+    GameObject* FieldFor() const override;
     void InitPerms() override;
     // The stroke becomes the line, its end snapped onto p2.
     void DrawLine(Vector3 p1, Vector3 p2, int tutor) override;

@@ -53,9 +53,14 @@ void SwapInto(std::vector<int>& perm, int v, int i) {
 
 // ---------------------------------------------------------------- set-up
 
+GameObject* LevelManagerPaintingEncircle::FieldFor() const {
+    if (emojies1.size() == 3 && emojies2.size() == 3) return MainManager::_instance->fields->FindChild("Set_Painting_Encircle");
+    return nullptr;
+}
+
 void LevelManagerPaintingEncircle::GetFieldSet() {
+    LineLevel::GetFieldSet();
     GameObject* fields = MainManager::_instance->fields;
-    if (emojies1.size() == 3 && emojies2.size() == 3) currentField = fields->FindChild("Set_Painting_Encircle");
     if (GameObject* centre = fields->FindChild("Point_Painting_Encircle")) point = centre->transform();
 }
 

@@ -24,6 +24,7 @@ public:
     int num = 0;        // pairs caught so far
 
     void GetFieldSet() override;
+    GameObject* FieldFor() const override;
     void InitPerms() override;
     void Clear() override;
     void DoTutor() override;

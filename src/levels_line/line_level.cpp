@@ -1,5 +1,6 @@
 #include "levels_line/line_level.h"
 
+#include <cmath>
 #include <utility>
 
 #include "ads/video_script.h"
@@ -14,6 +15,7 @@
 #include "platform/physics/physics_2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/render_device.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/services/haptics.h"
 #include "platform/time/random.h"
@@ -164,6 +166,26 @@ void LineLevel::Shuffle(std::vector<int>& a) {
     for (int i = static_cast<int>(a.size()) - 1; i >= 1; --i) {
         int j = Random::Range(0, i);
         std::swap(a[static_cast<std::size_t>(i)], a[static_cast<std::size_t>(j)]);
+    }
+}
+
+void LineLevel::GetFieldSet() {
+    if (GameObject* field = FieldFor()) currentField = field;
+}
+
+void LineLevel::PrepareAhead(RenderDevice& device, float pixelsPerUnit) const {
+    GameObject* field = FieldFor();
+    if (!field) return;
+    std::set<std::pair<const Sprite*, long>> asked;
+    for (const auto& child : field->children()) {
+        const auto* renderer = child->GetComponent<SpriteRenderer>();
+        const char column = Column(child.get());
+        const std::vector<Sprite>* emojies = column == 'f' ? &emojies1 : column == 's' ? &emojies2 : column == 't' ? &emojies3 : nullptr;
+        if (!renderer || !emojies) continue;
+        for (const Sprite& emoji : *emojies) {
+            const float pixels = renderer->DrawnPixels(emoji, pixelsPerUnit);
+            if (asked.insert({&emoji, std::lround(pixels)}).second) device.Prepare(emoji, pixels);
+        }
     }
 }
 

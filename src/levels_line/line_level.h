@@ -16,6 +16,7 @@
 
 namespace engine {
 class LineRenderer;
+class RenderDevice;
 }
 
 namespace smile {
@@ -62,7 +63,13 @@ public:
     void LateUpdate() override;
 
     // ---- set-up ----
-    virtual void GetFieldSet() = 0;
+    // currentField = FieldFor(), when one fits.
+    virtual void GetFieldSet();
+    // The field this level's emoji counts call for; null when none fits.
+    virtual GameObject* FieldFor() const = 0;
+    // Asks for every emoji at the size its field's slots draw it, so the level's first frame
+    // finds them made.
+    void PrepareAhead(RenderDevice& device, float pixelsPerUnit) const;
     void ActivateCurField();
     void InitFieldSprites();
     // Deals again while every first-column emoji would face its partner straight across.

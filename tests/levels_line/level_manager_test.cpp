@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/render_device.h"
 #include "support/log_capture.h"
 #include "support/line_level_scene.h"
 
@@ -28,6 +29,28 @@ protected:
         }
         return n;
     }
+};
+
+// Keeps what is asked ahead; draws nothing.
+class AskedDevice : public engine::RenderDevice {
+public:
+    std::vector<std::pair<engine::Sprite, float>> asked;
+
+    SDL_Renderer* sdl() const override { return nullptr; }
+    SDL_Window* window() const override { return nullptr; }
+    int width() const override { return 1080; }
+    int height() const override { return 1920; }
+    void Resize(int, int) override {}
+    const engine::Texture* SpriteTexture(const engine::Sprite&) override { return nullptr; }
+    const engine::Texture* TextTexture(const std::string&, const engine::TextStyle&) override { return nullptr; }
+    bool HasEmoji(const std::string&) override { return true; }
+    void Clear(engine::Color) override {}
+    void DrawGeometry(const engine::Texture*, const std::vector<engine::Vertex>&, const std::vector<int>&) override {}
+    void DrawQuad(const engine::Texture*, const engine::Vector2[4], engine::Rect, engine::Color) override {}
+    void SetClip(const engine::Rect*) override {}
+    void Present() override {}
+    bool SaveScreenshot(const std::string&) override { return false; }
+    void Prepare(const engine::Sprite& sprite, float drawnPixels) override { asked.emplace_back(sprite, drawnPixels); }
 };
 
 }  // namespace
@@ -87,6 +110,26 @@ TEST_F(LevelManagerTest, DealPicksTheFieldSetAndShowsEachEmoji) {
         }
         mm->curLevelObj->SetActive(false);  // leaving the level puts its field set away
         EXPECT_FALSE(lm->currentField->activeSelf());
+    }
+}
+
+// Asked at full size, every emoji of the coming level was made once more at its drawn size.
+TEST_F(LevelManagerTest, EmojiAreAskedAheadAtTheSizeTheirSlotDrawsThem) {
+    for (const auto& [count, columns] : {std::pair{3, 2}, std::pair{5, 2}, std::pair{4, 3}}) {
+        SCOPED_TRACE(count * 10 + columns);
+        LevelManager* lm = columns == 2 ? StartPairs(count) : StartTriples(count);
+        AskedDevice device;
+        lm->PrepareAhead(device, 40);
+        for (const auto& slot : lm->currentField->children()) {
+            const auto* renderer = slot->GetComponent<engine::SpriteRenderer>();
+            const float drawn = renderer->DrawnPixels(renderer->sprite, 40);
+            EXPECT_GT(drawn, 0);
+            EXPECT_EQ(std::count_if(device.asked.begin(), device.asked.end(),
+                                    [&](const auto& a) { return a.first == renderer->sprite && std::abs(a.second - drawn) < 0.5f; }),
+                      1)
+                << slot->name;
+        }
+        mm->curLevelObj->SetActive(false);
     }
 }
 

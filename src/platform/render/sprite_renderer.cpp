@@ -45,10 +45,13 @@ Vector3 SpriteRenderer::boundsCenter() const {
 float SpriteRenderer::boundsExtent() const { return worldSize().magnitude() * 0.5f; }
 
 void SpriteRenderer::PrepareAhead(RenderDevice& device, float pixelsPerUnit) const {
-    if (sprite.empty()) return;
-    const Vector2 size = worldSize();
-    device.Prepare(sprite, pixelsPerUnit * std::max(size.x / std::max(sprite.uv.width, 1e-3f),
-                                                    size.y / std::max(sprite.uv.height, 1e-3f)));
+    if (!sprite.empty()) device.Prepare(sprite, DrawnPixels(sprite, pixelsPerUnit));
+}
+
+float SpriteRenderer::DrawnPixels(const Sprite& shown, float pixelsPerUnit) const {
+    const Vector3 s = transform()->lossyScale();
+    return pixelsPerUnit * std::max(shown.size.x * std::abs(s.x) / std::max(shown.uv.width, 1e-3f),
+                                    shown.size.y * std::abs(s.y) / std::max(shown.uv.height, 1e-3f));
 }
 
 void SpriteRenderer::Draw(RenderDevice& device, const Camera& camera) const {

@@ -24,6 +24,9 @@ public:
     // object not turned or sheared: a level about to show). Not Renderer::Prepare, which
     // would have every hidden level's sprites made ahead.
     void PrepareAhead(RenderDevice& device, float pixelsPerUnit) const;
+    // How many pixels across `shown` would be drawn here, along its longer side, under such a
+    // camera: what a sprite dealt to this renderer later is asked ahead at.
+    float DrawnPixels(const Sprite& shown, float pixelsPerUnit) const;
     Vector3 boundsCenter() const override;
     float boundsExtent() const override;
 };

@@ -37,6 +37,9 @@ constexpr std::size_t kMaxKnownSides = 4096;
 constexpr double kPrepareSecondsPerFrame = 0.002;
 constexpr double kPreparedFrameSeconds = 0.006;
 constexpr std::size_t kMaxPrepared = 256;
+// About ten seconds at 60 fps: longer than a launch or a win panel takes to show what was
+// made ahead for it.
+constexpr std::uint64_t kPreparedHeldFrames = 600;
 constexpr int kFillStripRows = 64;  // rows of the copy a blended fill is drawn from
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
@@ -359,6 +362,8 @@ void SdlRenderDevice::MakePrepared(std::uint64_t drawTicks) {
     const auto budget = static_cast<Uint64>(seconds * frequency);
     while (!prepared_.empty() && SDL_GetPerformanceCounter() - start < budget) {
         SpriteTextureAt(prepared_.front().first, prepared_.front().second);
+        // key_ is the key the sprite's texture was got under.
+        if (sprites_) sprites_->HoldFor(key_, kPreparedHeldFrames);
         prepared_.pop_front();
     }
 }

@@ -26,16 +26,29 @@ Texture TextureCache::Upload(SDL_Surface* picture) const {
     return {t, picture->w, picture->h, ++made};
 }
 
+void TextureCache::HoldFor(const std::string& key, std::uint64_t frames) {
+    const auto it = entries_.find(key);
+    if (it != entries_.end()) it->second.heldUntil = frames_ + frames + 1;
+}
+
 void TextureCache::EvictFor(std::size_t bytes) {
     const auto full = [&] {
         return (maxEntries_ > 0 && entries_.size() >= maxEntries_) || (maxBytes_ > 0 && bytes_ + bytes > maxBytes_);
     };
-    const auto pastKept = [&] { return keptBytes_ > 0 && bytes_ + bytes > keptBytes_; };
+    // Held entries sit on top of the kept bytes: counted in, they would push out the last
+    // frame's textures, to be made again in the next.
+    std::size_t held = 0;
+    for (const auto& [key, entry] : entries_)
+        if (entry.heldUntil > frames_) held += Bytes(entry.texture);
+    const auto pastKept = [&] { return keptBytes_ > 0 && bytes_ + bytes > keptBytes_ + held; };
     while (!entries_.empty() && (full() || pastKept())) {
-        const auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
-            return a.second.lastUse < b.second.lastUse;
+        const bool hard = full();
+        // Past the kept bytes only, a held entry is as good as drawn in this frame.
+        const auto age = [&](const Entry& e) { return !hard && e.heldUntil > frames_ ? clock_ + 1 : e.lastUse; };
+        const auto oldest = std::min_element(entries_.begin(), entries_.end(), [&](const auto& a, const auto& b) {
+            return age(a.second) < age(b.second);
         });
-        if (!full() && oldest->second.lastUse >= frameStart_) return;  // all drawn in this frame
+        if (!hard && age(oldest->second) >= frameStart_) return;  // all drawn in this frame
         if (oldest->second.texture.sdl) SDL_DestroyTexture(oldest->second.texture.sdl);
         bytes_ -= Bytes(oldest->second.texture);
         entries_.erase(oldest);

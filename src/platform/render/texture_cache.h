@@ -4,6 +4,9 @@
 // timers, and the pictures of every level played must not grow memory for ever). Past the
 // kept bytes, only textures not drawn since the frame began go: a frame that needs more
 // than that keeps its own rather than making them anew every frame, up to the hard bound.
+// A texture made ahead is held, on top of the kept bytes, until it is first drawn or for a
+// number of frames: what comes after it in the queue must not push it out before the level
+// or panel it was made for shows.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -36,10 +39,16 @@ public:
             it = entries_.emplace(key, Entry{made, 0}).first;
         }
         it->second.lastUse = clock_;
+        it->second.heldUntil = 0;  // drawn: an entry like any other
         return it->second.texture.sdl ? &it->second.texture : nullptr;
     }
     // Textures got from now on are this frame's.
-    void BeginFrame() { frameStart_ = clock_ + 1; }
+    void BeginFrame() {
+        frameStart_ = clock_ + 1;
+        ++frames_;
+    }
+    // The entry for `key`, if any, is held until got again or for the coming `frames`.
+    void HoldFor(const std::string& key, std::uint64_t frames);
     void Clear();
     std::size_t size() const { return entries_.size(); }
     std::size_t bytes() const { return bytes_; }
@@ -48,6 +57,7 @@ private:
     struct Entry {
         Texture texture;
         std::uint64_t lastUse = 0;
+        std::uint64_t heldUntil = 0;  // the first frame it is no longer held in
     };
     Texture Upload(SDL_Surface* picture) const;
     static std::size_t Bytes(const Texture& t) { return static_cast<std::size_t>(t.width) * t.height * 4; }
@@ -60,6 +70,7 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     std::uint64_t clock_ = 0;
     std::uint64_t frameStart_ = 0;
+    std::uint64_t frames_ = 0;
 };
 
 }  // namespace engine

@@ -88,3 +88,32 @@ TEST(TextureCacheTest, PastTheKeptBytesOnlyWhatTheFrameDoesNotDrawGoes) {
     }
     SDL_DestroyRenderer(renderer);
 }
+
+TEST(TextureCacheTest, AHeldTextureOutlivesTheKeptBytesUntilItIsDrawn) {
+    SurfacePtr target = NewRgbaSurface(8, 8);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    ASSERT_NE(renderer, nullptr);
+    {
+        constexpr std::size_t kPicture = 16 * 16 * 4;
+        TextureCache cache(renderer, 0, 4 * kPicture, 2 * kPicture);
+        int made = 0;
+        auto make = [&] {
+            ++made;
+            return NewRgbaSurface(16, 16);
+        };
+        cache.Get("ahead", make);
+        cache.HoldFor("ahead", 2);
+        cache.BeginFrame();
+        for (const char* key : {"b", "c"}) cache.Get(key, make);
+        cache.BeginFrame();
+        cache.Get("d", make);
+        cache.Get("ahead", make);
+        EXPECT_EQ(made, 4) << "older textures not held went first";
+        cache.BeginFrame();
+        for (const char* key : {"e", "f"}) cache.Get(key, make);
+        made = 0;
+        cache.Get("ahead", make);
+        EXPECT_EQ(made, 1) << "once drawn, it is an old texture like any, its frames not yet over";
+    }
+    SDL_DestroyRenderer(renderer);
+}

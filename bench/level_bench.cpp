@@ -72,10 +72,18 @@ void Check(bool ok, const char* what) {
     throw std::runtime_error(what);
 }
 
+// A fresh launch for a frame timed in steady play: the draw pictures read after the start
+// are in by then, as they are a second or two into a real session.
+std::unique_ptr<LevelSession> SteadySession(RenderDevice& device) {
+    auto session = std::make_unique<LevelSession>(device);
+    session->AwaitPictureLoads();
+    return session;
+}
+
 // A fresh launch on the busiest level with every pair joined but the last, whose line is
 // held at `share` of the way (1: placed, and the level judged).
 std::unique_ptr<LevelSession> PlayBusiestLevel(RenderDevice& device, float lastShare) {
-    auto session = std::make_unique<LevelSession>(device);
+    auto session = SteadySession(device);
     session->StartAt(LevelSession::BusiestSavedLevel());
     smile::LevelManager* level = session->Level();
     Check(level && level->IsThreeColumns() && session->Pairs() == 5, "the level is not 5+5+5");
@@ -216,7 +224,7 @@ void Paint(LevelSession& session, Vector3 a, Vector3 b, float share, bool releas
 void HoldPainting(RenderDevice& device, std::unique_ptr<LevelSession>& session) {
     for (int saved = 0; saved < 100 && !(session && Painting(*session)); ++saved) {
         session.reset();  // one world at a time
-        session = std::make_unique<LevelSession>(device);
+        session = SteadySession(device);
         session->StartAt(saved);
     }
     Check(session && Painting(*session), "no painting level in data/levels.json");
@@ -271,7 +279,7 @@ Vector2 TapPointOf(const GameObject& region) {
 // levels, the saved level and the family count putting the full number on a fifth level),
 // three of its regions painted by taps.
 void HoldDrawLevel(RenderDevice& device, std::unique_ptr<LevelSession>& session) {
-    session = std::make_unique<LevelSession>(device);
+    session = SteadySession(device);
     PlayerPrefs::SetInt("Special-lvls-AB", 0);
     PlayerPrefs::SetInt("SAVEFAMILY", 3);
     PlayerPrefs::SetInt("OldBonusLevel", FirstDrawBonusLevel());
@@ -293,7 +301,7 @@ void HoldDrawLevel(RenderDevice& device, std::unique_ptr<LevelSession>& session)
 
 // The skin shop opened over the first level, on its backgrounds tab.
 void HoldShopBackgrounds(RenderDevice& device, std::unique_ptr<LevelSession>& session) {
-    session = std::make_unique<LevelSession>(device);
+    session = SteadySession(device);
     session->StartAt(0);
     auto* shop = session->world().FindObjectOfType<smile::Shop>(true);
     Check(shop && shop->panels.size() == 3, "no shop with three tabs");
@@ -310,7 +318,7 @@ constexpr int kBoardCells = 24;  // the whole board, four by six
 // and held over a third, its twin there shaking.
 void HoldMetaBoard(RenderDevice& device, std::unique_ptr<LevelSession>& session) {
     Branches::Set("meta", 1);
-    session = std::make_unique<LevelSession>(device);
+    session = SteadySession(device);
     PlayerPrefs::SetInt("isTutorialCompleted", 1);  // a board seen before: no tutorial emojis
     for (int cell = 0; cell < kBoardCells; ++cell) {
         PlayerPrefs::SetInt(JoinText("placeSaveplace", std::to_string(cell)), 1 + cell % 8);
@@ -375,7 +383,7 @@ void FallFrame(LevelSession& session, int& sinceSpawn) {
 }
 
 void StartFall(RenderDevice& device, std::unique_ptr<LevelSession>& session, int& sinceSpawn) {
-    session = std::make_unique<LevelSession>(device);
+    session = SteadySession(device);
     session->StartAt(0);
     Check(smile::BonusLevelTime::_instance && Fall(), "no grab minigame in the scene");
     smile::BonusLevelTime::_instance->GrubMiniGameActive();
@@ -506,7 +514,7 @@ void SpinAgain(LevelSession& session) {
 
 // The board opened on a fresh launch, its wheel shown and turning.
 void StartWheel(RenderDevice& device, std::unique_ptr<LevelSession>& session) {
-    session = std::make_unique<LevelSession>(device);
+    session = SteadySession(device);
     session->StartAt(0);
     PlayerPrefs::SetInt("isTutorialCompleted", 1);
     session->Manager()->_activatorMeta->ActivateMeta();
@@ -554,7 +562,7 @@ bool WinScreenUp(const LevelSession& session) {
 // The busiest level won under the meta branch 5, its win screen up and counted, the emoji
 // swinging; nobody claims, so it swings on.
 void HoldWinScreen(RenderDevice& device, std::unique_ptr<LevelSession>& session) {
-    session = std::make_unique<LevelSession>(device);
+    session = SteadySession(device);
     Branches::Set("meta", 5);  // after the launch's reset of the game's statics
     session->StartAt(LevelSession::BusiestSavedLevel());
     Branches::Clear();

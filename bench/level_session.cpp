@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/content_loader.h"
+#include "content/draw_level_picture.h"
 #include "content/scene.h"
 #include "game_flow/main_manager.h"
 #include "levels_line/level_manager.h"
@@ -85,6 +86,12 @@ void LevelSession::Frame() {
 void LevelSession::DrawFrames(RenderSystem& system, std::function<void(double ms)> onFrame) {
     drawer_ = &system;
     onFrame_ = std::move(onFrame);
+}
+
+void LevelSession::AwaitPictureLoads() {
+    for (const auto& root : world_.roots())
+        for (auto* level : root->GetComponentsInChildren<smile::DrawLevelPicture>(true))
+            if (level->picture) level->picture->Get();
 }
 
 void LevelSession::Run(float seconds) {

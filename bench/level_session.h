@@ -39,6 +39,9 @@ public:
     // The launch's frames, then the publisher reports ready and the game opens on the level
     // after `savedLevel`.
     void StartAt(int savedLevel);
+    // Waits for the draw pictures the loader threads read after the start (drawing here any
+    // not begun): a frame timed in steady play should not share the machine with them.
+    void AwaitPictureLoads();
     void Frame();
     // From now on every frame is drawn too, and its time (update and draw) goes to onFrame.
     void DrawFrames(engine::RenderSystem& system, std::function<void(double ms)> onFrame);

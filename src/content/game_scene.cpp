@@ -140,6 +140,18 @@ void DrawOver(GameObject& g, const GameObject& below) {
     g.SetSiblingIndex(g.GetSiblingIndex() < at ? at : at + 1);
 }
 
+// Panels that ask the player to play, choose or read: an idle count there would end them in an
+// interstitial unasked. The merge board hides this canvas, the plate with it.
+void KeepPlateOff(GameObject* canvas, MainManager& mm) {
+    const GameObject* levels = mm.fields->parent();
+    for (GameObject* panel : {canvas->FindChild("grabSettings"), levels->FindChild("grabMinigame"),
+                              canvas->FindChild("grabCloseSettings"), canvas->Find("shopRoot/shop"),
+                              canvas->FindChild("albom"), mm.specialLevelPanel->gameObject(),
+                              mm.specialLevelPanelOld->gameObject(), canvas->FindChild("difficultyPanel"),
+                              canvas->FindChild("panelUnlockedArena")})
+        mm.plateFreePanels.emplace_back(panel);
+}
+
 // The back key closes the panels above the level, or asks before the game quits.
 void BuildBackKey(GameObject* canvas, MainManager& mm, SettingScript* settings) {
     auto* back = canvas->AddComponent<BackKey>();
@@ -199,6 +211,7 @@ void BuildCanvas(MainManager& mm, const SceneOptions& options) {
     DrawOver(*metaButton, *settings);
     DrawOver(*mm.ArrowO, *metaButton);
     DrawOver(*g->FindChild("starPanel"), *mm.ArrowO);
+    KeepPlateOff(g, mm);
     BuildABTestDebug(g, options.debugBranches, options.branchOverridesFile);  // over everything but the quit question
     BuildBackKey(g, mm, panel);
 }

@@ -1,5 +1,6 @@
 #include "game_flow/main_manager.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -339,10 +340,9 @@ void MainManager::Update() {
         SetActive(noTouchPlash, false);
     }
 
-    const bool winScreenUp = winScreenPanel && winScreenPanel->gameObject()->activeInHierarchy();
     const bool idle = ad.initNoTouch && ad.interstitialsWayNoTouch != 0 &&
                       now - ad.lastInterstitialTouch > (ad.noTouchInterval - ad.noTouchIndicator) * 1000 &&
-                      ad.InterstitialReady() && !winScreenUp;
+                      ad.InterstitialReady() && !PlateFreePanelShown();
     SetActive(noTouchPlash, idle);
 
     if (ad.NoWifiTest != 1) return;
@@ -355,6 +355,11 @@ void MainManager::Update() {
         SetActive(blackPanel, show);
         SetActive(noInternetConnectionPanel, show);
     }
+}
+
+bool MainManager::PlateFreePanelShown() const {
+    if (winScreenPanel && winScreenPanel->gameObject()->activeInHierarchy()) return true;
+    return std::ranges::any_of(plateFreePanels, [](const ObjectRef<GameObject>& p) { return p && p->activeInHierarchy(); });
 }
 
 void MainManager::SwitchColorAdButton(bool ok) {

@@ -76,6 +76,8 @@ public:
     ObjectRef<GameObject> doubleblackPanel;
     ObjectRef<GameObject> progressBar;
     ObjectRef<GameObject> noTouchPlash;
+    // Full-screen panels and screens the idle plate keeps off, as it does off the win screen.
+    std::vector<ObjectRef<GameObject>> plateFreePanels;
     ObjectRef<GameObject> map;
     ObjectRef<GameObject> ArrowO;
     bool adButInter = false;
@@ -128,6 +130,7 @@ public:
     void TakeBonusLevel();
     void NoThanksBonusLevel();
     void SwitchColorAdButton(bool ok);
+    bool PlateFreePanelShown() const;
 
     // ---- level outcome ----
     void Win(float tdelay, bool wasF);

@@ -24,7 +24,11 @@ PendingWheelPrize::Owed PendingWheelPrize::Get() {
         return Drop(engine::JoinText("save: \"wheelOwed\" holds ", std::to_string(owed), ", no spin or prize the wheel owes"));
     const auto result = static_cast<Owed>(owed);
     const bool prize = result == Owed::FreeSpinPrize || result == Owed::PaidSpinPrize;
-    if (prize && !(Amount() > 0))
+    if (!prize) return result;
+    const int type = kOwedType.Get();
+    if (type < static_cast<int>(OfferType::IQ) || type > static_cast<int>(OfferType::Skin))
+        return Drop(engine::JoinText("save: \"wheelOwedType\" holds ", std::to_string(type), ", no kind of prize the wheel gives"));
+    if (!(Amount() > 0))
         return Drop(engine::JoinText("fortune wheel owed a prize of ", OfferTypeName(Type()), " 0"));
     return result;
 }

@@ -24,9 +24,10 @@ public:
 private:
     static Owed Drop(const std::string& why);
 
-    // Read unclamped: a damaged value clamped to a kind of owed prize would give one nobody won.
+    // Read unclamped: a damaged value clamped to a kind of owed prize, or to a kind of prize,
+    // would give one nobody won. Absent, the type is no kind at all: it is always saved first.
     static constexpr SavedInt kOwed{"wheelOwed", 0};
-    static constexpr SavedInt kOwedType{"wheelOwedType", 2, 1, 4};
+    static constexpr SavedInt kOwedType{"wheelOwedType", 0};
     static constexpr SavedFloat kOwedAmount{"wheelOwedAmount", 0, 0, 1e6f};
 };
 

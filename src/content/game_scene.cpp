@@ -148,7 +148,9 @@ void KeepPlateOff(GameObject* canvas, MainManager& mm) {
                               canvas->FindChild("grabCloseSettings"), canvas->Find("shopRoot/shop"),
                               canvas->FindChild("albom"), mm.specialLevelPanel->gameObject(),
                               mm.specialLevelPanelOld->gameObject(), canvas->FindChild("difficultyPanel"),
-                              canvas->FindChild("panelUnlockedArena")})
+                              canvas->FindChild("panelUnlockedArena"), mm.ratingPanel.get(),
+                              canvas->Find("revivePanel/backGround"), canvas->FindChild("settings"),
+                              canvas->FindChild("quitPanel")})
         mm.plateFreePanels.emplace_back(panel);
 }
 
@@ -211,9 +213,9 @@ void BuildCanvas(MainManager& mm, const SceneOptions& options) {
     DrawOver(*metaButton, *settings);
     DrawOver(*mm.ArrowO, *metaButton);
     DrawOver(*g->FindChild("starPanel"), *mm.ArrowO);
-    KeepPlateOff(g, mm);
     BuildABTestDebug(g, options.debugBranches, options.branchOverridesFile);  // over everything but the quit question
     BuildBackKey(g, mm, panel);
+    KeepPlateOff(g, mm);
 }
 
 }  // namespace

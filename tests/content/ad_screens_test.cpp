@@ -112,9 +112,9 @@ TEST_F(AdScreenshots, IdlePlateStaysOffFullScreenPanels) {
     world.Find("Canvas/grabCloseSettings")->SetActive(false);
 
     for (const char* path : {"shopRoot/shop", "albom", "specialLevelPanel", "specialLevelPanelOld", "difficultyPanel",
-                             "panelUnlockedArena"}) {
+                             "panelUnlockedArena", "ratingPanel", "revivePanel/backGround", "settings", "quitPanel"}) {
         GameObject* panel = canvas->Find(path);
-        panel->SetActive(true);
+        for (GameObject* g = panel; g != canvas; g = g->parent()) g->SetActive(true);
         idleUnder(path);
         panel->SetActive(false);
     }

@@ -67,7 +67,8 @@ void BuildWinButtons(GameObject* canvas, MainManager& mm) {
                                           {0, -460}, "🎬"),
                             "GetIQ50", &MainManager::GetIQ50);
     GameObject* noThanks = ui::Node("noThanksAd", canvas, {500, 110}, {0, -620});
-    ui::Label("text", noThanks, "No thanks", 52, Color::white(), {500, 110});
+    // The flow greys the words, nearly the grey of the dimmed level under them: the edge keeps them readable.
+    ui::Label("text", noThanks, "No thanks", 52, Color::white(), {500, 110})->outline = true;
     noThanks->AddComponent<Image>()->color = Color::clear();  // catches the tap around the words
     mm.noThanksAd = Wire(noThanks->AddComponent<Button>(), "NextLevel", &MainManager::NextLevel);
 }

@@ -135,7 +135,9 @@ bool GameApp::StartBackends() {
         "smilelink --headless (add --control to drive it, or --screenshot FILE for a picture), or give it a "
         "display: xvfb-run -a make play";
     const bool displaySet = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    // No SDL_INIT_TIMER: the game sets no SDL timers, and SDL starts its timer thread on its
+    // own should a library add one.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(!options_.headless && !displaySet ? kNoDisplay : std::string("SDL_Init failed: ") + SDL_GetError());
         return false;
     }

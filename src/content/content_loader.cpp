@@ -34,6 +34,7 @@ void Expect(const Source& src, const json& v, bool ok, const std::string& path, 
 std::vector<std::string> ReadColumn(const Source& src, const json& column, const std::string& path) {
     Expect(src, column, column.is_array(), path, "an array of emoji strings");
     std::vector<std::string> emojis;
+    emojis.reserve(column.size());
     for (std::size_t i = 0; i < column.size(); ++i) {
         if (!column[i].is_string()) Expect(src, column[i], false, Index(path, i), "an emoji string");
         emojis.push_back(column[i].get<std::string>());
@@ -89,6 +90,7 @@ std::vector<std::vector<std::string>> ReadColumns(const Source& src, const json&
         src.Fail(colPath, "has " + std::to_string(cols.size()) + " columns; a " + kind.type + " has " +
                               LineLevelKind::Say(kind.columns));
     std::vector<std::vector<std::string>> columns;
+    columns.reserve(cols.size());
     for (std::size_t c = 0; c < cols.size(); ++c) columns.push_back(ReadColumn(src, cols[c], Index(colPath, c)));
     CheckColumnSizes(src, columns, colPath, kind);
     CheckEmojis(src, columns, colPath);

@@ -21,8 +21,9 @@ namespace {
 
 std::vector<Sprite> Emojis(const std::vector<std::vector<std::string>>& columns, std::size_t column) {
     std::vector<Sprite> sprites;
-    if (column < columns.size())
-        for (const std::string& text : columns[column]) sprites.push_back(Sprite::Emoji(text));
+    if (column >= columns.size()) return sprites;
+    sprites.reserve(columns[column].size());
+    for (const std::string& text : columns[column]) sprites.push_back(Sprite::Emoji(text));
     return sprites;
 }
 

@@ -9,6 +9,9 @@
 namespace engine {
 
 GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {
+    // Room for the transform and two more in the allocator's smallest block: most objects
+    // have no more, and growing the list one by one cost a start thousands of allocations.
+    components_.reserve(3);
     auto t = std::make_unique<Transform>();
     t->gameObject_ = this;
     transform_ = t.get();

@@ -17,9 +17,11 @@ bool Doomed(const GameObject& object) {
 class Snapshot {
 public:
     template <class T>
-    explicit Snapshot(const std::vector<std::unique_ptr<T>>& items) : mark_(stack().size()) {
-        for (const auto& item : items) stack().push_back(item->handle());
-        end_ = stack().size();
+    explicit Snapshot(const std::vector<std::unique_ptr<T>>& items)
+        : mark_(stack().size()), end_(mark_ + items.size()) {
+        std::vector<ObjectHandle>& handles = stack();
+        handles.resize(end_);
+        for (std::size_t i = 0; i < items.size(); ++i) handles[mark_ + i] = items[i]->handle();
     }
     ~Snapshot() { stack().resize(mark_); }
     Snapshot(const Snapshot&) = delete;

@@ -196,18 +196,26 @@ void World::DestroyNow(GameObject& object) {
     object.Detach();  // the returned owner goes out of scope here
 }
 
+bool World::TellRootsDestroyed() {
+    bool told = false;
+    std::vector<ObjectHandle> handles;
+    handles.reserve(roots_.size());
+    for (auto& r : roots_) {
+        r->destroying_ = true;
+        handles.push_back(r->handle());
+    }
+    for (ObjectHandle h : handles)
+        if (auto* g = static_cast<GameObject*>(Object::Resolve(h))) told |= Lifecycle::NotifyDestroy(*g);
+    return told;
+}
+
 void World::Clear() {
-    // Every root is told before any is freed; OnDestroy may still make new roots.
-    bool told = true;
-    while (told) {
-        told = false;
-        std::vector<ObjectHandle> handles;
-        for (auto& r : roots_) {
-            r->destroying_ = true;
-            handles.push_back(r->handle());
-        }
-        for (ObjectHandle h : handles)
-            if (auto* g = static_cast<GameObject*>(Object::Resolve(h))) told |= Lifecycle::NotifyDestroy(*g);
+    // Every root is told before any is freed; OnDestroy may still make new roots, or move or
+    // add objects and components, so the pass repeats. A pass through which nothing was made,
+    // moved or switched has met everything there is: repeating it would only walk the scene.
+    for (bool again = true; again;) {
+        const std::uint64_t before = structureVersion();
+        again = TellRootsDestroyed() && structureVersion() != before;
     }
     NoteStructureChange();
     roots_.clear();

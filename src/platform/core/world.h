@@ -82,6 +82,8 @@ private:
     void DeferReconcile(const Component& component) { deferred_.push_back({component.handle(), false}); }
     void ReconcileDeferred();
     void DestroyNow(GameObject& object);
+    // OnDisable/OnDestroy for every root's subtree; whether anything was newly told.
+    bool TellRootsDestroyed();
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<ObjectHandle> pendingDestroy_;

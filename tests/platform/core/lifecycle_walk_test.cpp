@@ -40,6 +40,7 @@ void DestroyP(Family& f, World& w) {
     GameObject::Destroy(f.P);
     w.Step(0);
 }
+void ClearWorld(Family&, World& w) { w.Clear(); }
 void ActivateAndRunAFrame(Family& f, World& w) {
     f.P->SetActive(true);
     w.Step(0.01f);
@@ -89,6 +90,19 @@ const WalkCase kWalkCases[] = {
      DestroyP,
      {"P.OnDisable", "P.OnDestroy", "a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy", "c.OnDisable",
       "c.OnDestroy", "x.Awake", "x.OnEnable", "x.OnDisable", "x.OnDestroy"}},
+    {"re-parent an outsider under a child already told, in OnDestroy at teardown", true, "c.OnDestroy",
+     [](Family& f) {
+         GameObject* x = GameObject::Create("x");
+         x->AddComponent<Probe>();
+         x->SetParent(f.a);
+     },
+     ClearWorld,
+     {"P.OnDisable", "P.OnDestroy", "a.OnDisable", "a.OnDestroy", "b.OnDisable", "b.OnDestroy", "c.OnDisable",
+      "c.OnDestroy", "x.Awake", "x.OnEnable", "x.OnDisable", "x.OnDestroy"}},
+    {"a root made in OnDestroy at teardown is told too", true, "a.OnDestroy",
+     [](Family&) { GameObject::Create("r")->AddComponent<Probe>(); }, ClearWorld,
+     {"P.OnDisable", "P.OnDestroy", "a.OnDisable", "a.OnDestroy", "r.Awake", "r.OnEnable", "b.OnDisable",
+      "b.OnDestroy", "c.OnDisable", "c.OnDestroy", "r.OnDisable", "r.OnDestroy"}},
     {"a child made under the dying parent in OnDestroy never wakes", true, "a.OnDestroy",
      [](Family& f) { GameObject::Create("d", f.P)->AddComponent<Probe>(); }, DestroyP, kAllDestroyed},
     {"a component disabled in Update and enabled in LateUpdate gets no LateUpdate before its Start", false,

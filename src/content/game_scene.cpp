@@ -140,8 +140,8 @@ void DrawOver(GameObject& g, const GameObject& below) {
     g.SetSiblingIndex(g.GetSiblingIndex() < at ? at : at + 1);
 }
 
-// Panels that ask the player to play, choose or read: an idle count there would end them in an
-// interstitial unasked. The merge board hides this canvas, the plate with it.
+// Panels and screens that ask the player to play, choose or read: an idle count there would end
+// them in an interstitial unasked. The merge board hides this canvas, the plate with it.
 void KeepPlateOff(GameObject* canvas, MainManager& mm) {
     const GameObject* levels = mm.fields->parent();
     for (GameObject* panel : {canvas->FindChild("grabSettings"), levels->FindChild("grabMinigame"),
@@ -150,7 +150,7 @@ void KeepPlateOff(GameObject* canvas, MainManager& mm) {
                               mm.specialLevelPanelOld->gameObject(), canvas->FindChild("difficultyPanel"),
                               canvas->FindChild("panelUnlockedArena"), mm.ratingPanel.get(),
                               canvas->Find("revivePanel/backGround"), canvas->FindChild("settings"),
-                              canvas->FindChild("quitPanel")})
+                              canvas->FindChild("quitPanel"), mm.map.get()})
         mm.plateFreePanels.emplace_back(panel);
 }
 

@@ -112,7 +112,7 @@ TEST_F(AdScreenshots, IdlePlateStaysOffFullScreenPanels) {
     world.Find("Canvas/grabCloseSettings")->SetActive(false);
 
     for (const char* path : {"shopRoot/shop", "albom", "specialLevelPanel", "specialLevelPanelOld", "difficultyPanel",
-                             "panelUnlockedArena", "ratingPanel", "revivePanel/backGround", "settings", "quitPanel"}) {
+                             "panelUnlockedArena", "ratingPanel", "revivePanel/backGround", "settings", "quitPanel", "map"}) {
         GameObject* panel = canvas->Find(path);
         for (GameObject* g = panel; g != canvas; g = g->parent()) g->SetActive(true);
         idleUnder(path);

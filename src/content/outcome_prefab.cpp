@@ -14,7 +14,7 @@ using namespace engine;
 // The badges grow to five times their size, so what they carry is drawn at a fifth.
 constexpr float kBadgeGrowth = 5;
 constexpr float kBadge = 58;
-constexpr float kBadgeY = 540;  // above the status card, under the countdown plate's band
+constexpr float kBadgeY = 510;  // above the status card, under the countdown plate's band
 
 GameObject* Hidden(GameObject* g) {
     g->SetActive(false);

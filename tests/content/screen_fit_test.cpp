@@ -452,6 +452,10 @@ TEST_F(PanelFitScreenshots, ControlsClearOfTheBannerAndTextsApartInEveryWindow) 
                 EXPECT_FALSE(Overlap(box, strip)) << name << " " << box << " under the banner " << strip;
                 EXPECT_FALSE(Overlap(box, plate)) << name << " " << box << " under the countdown plate " << plate;
             }
+            for (const GameObject* badge : {mm->greenWin.get(), mm->redFail.get()}) {
+                if (!badge->activeSelf()) continue;
+                EXPECT_FALSE(Overlap(BoxOf(*badge), plate)) << badge->name << " " << BoxOf(*badge) << " under the countdown plate " << plate;
+            }
             for (const Text* t : found.textParts) {
                 const Box letters = LettersOf(*t);
                 EXPECT_TRUE(letters.Inside(BoxOf(*t->gameObject()), 1)) << t->gameObject()->path() << " \"" << t->text

@@ -61,7 +61,8 @@ const std::array<Sector, 8> kSectors{{
     {OfferType::Stars, 100, Color::FromBytes(255, 140, 120)},
 }};
 // Small enough that SPIN and "No, thanks" stand between the wheel and the board's SPAWN button.
-constexpr float kWheelRadius = 370, kWheelY = 170;
+// Under the band of the board's hints, which may still show while the wheel is up.
+constexpr float kWheelRadius = 350, kWheelY = 100;
 constexpr float kWheelSpeedLost = 0.05f;  // a spin of 8 to 10 degrees a step turns 1.8 to 2.8 times, 3 to 4 s
 
 void NoRays(GameObject* g) {
@@ -138,7 +139,7 @@ void BuildWheel(GameObject* canvas, GameObject* managerObject, UIController& ui,
     ui.spinWheel = wheel;
     managerObject->GetComponent<LevelUpController>()->spinWheel = wheel;
 
-    Text* header = ui::OneLine(ui::Label("WheelPanelHeader", panel, "LEVEL UP!", 110, palette::gold, {900, 150}, {0, 680}));
+    Text* header = ui::OneLine(ui::Label("WheelPanelHeader", panel, "LEVEL UP!", 110, palette::gold, {900, 150}, {0, 600}));
     header->bold = true;
     header->outline = true;
     ui.WheelPanelHeader = header;
@@ -162,7 +163,7 @@ void BuildWheel(GameObject* canvas, GameObject* managerObject, UIController& ui,
     pointer->spinWheel = wheel;
     wheel->WheelArrow = pointer;
 
-    Button* spin = ui::BigButton("buttonSpin", panel, "SPIN", palette::green, {480, 160}, {0, -315});
+    Button* spin = ui::BigButton("buttonSpin", panel, "SPIN", palette::green, {480, 160}, {0, -370});
     wheel->buttonSpin = spin;
     spin->gameObject()->AddComponent<InteractableLook>()->enabledColor = palette::green;
     ui.SpinButtonText = spin->gameObject()->FindChild("label");
@@ -175,7 +176,7 @@ void BuildWheel(GameObject* canvas, GameObject* managerObject, UIController& ui,
     ui.SpinNoRewarded = cover->gameObject();
     cover->gameObject()->SetActive(false);
 
-    Image* laterBody = ui::Panel("NoSpinButton", panel, {400, 110}, {0, -460}, Color(0, 0, 0, 0), 0.5f, false);
+    Image* laterBody = ui::Panel("NoSpinButton", panel, {400, 110}, {0, -505}, Color(0, 0, 0, 0), 0.5f, false);
     auto* later = laterBody->gameObject()->AddComponent<Button>();
     later->targetGraphic = laterBody;
     ui::Label("label", laterBody->gameObject(), "No, thanks", 52, Color::white(), {400, 100});

@@ -171,7 +171,15 @@ void SdlRenderDevice::DrawEachKindOnce() {
 }
 
 bool SdlRenderDevice::MakeHeadlessTarget(int w, int h) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32);
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    // A frame's worth of calloc comes as fresh pages, zero already and paid for when first
+    // drawn: SDL's own surface clears its 2 MB at once, half a millisecond of page faults in
+    // a start that may draw nothing.
+    pixels_.reset(std::calloc(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 4));
+    if (!pixels_) SDL_OutOfMemory();
+    surface_ = pixels_ ? SDL_CreateRGBSurfaceWithFormatFrom(pixels_.get(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32)
+                       : nullptr;
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (!renderer_) {
         Log::Error(std::string("cannot make the headless frame: ") + SDL_GetError());

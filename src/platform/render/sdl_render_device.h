@@ -3,6 +3,7 @@
 // except one asked for by KeepNextFrame: it is drawn into a target texture, copied to the
 // window on Present and kept there for a screenshot; headless, the software renderer draws
 // into an RGBA surface.
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <string>
@@ -86,7 +87,11 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // headless target
+    struct FreePixels {
+        void operator()(void* pixels) const { std::free(pixels); }
+    };
+    std::unique_ptr<void, FreePixels> pixels_;  // the headless target's, under surface_
+    SDL_Surface* surface_ = nullptr;            // headless target
     SDL_Texture* frame_ = nullptr;    // windowed target of a kept frame, made when first asked for
     bool keepNext_ = false;           // the frame being drawn goes to frame_
     bool kept_ = false;               // frame_ holds the last presented frame

@@ -140,20 +140,6 @@ void DrawOver(GameObject& g, const GameObject& below) {
     g.SetSiblingIndex(g.GetSiblingIndex() < at ? at : at + 1);
 }
 
-// Panels and screens that ask the player to play, choose or read: an idle count there would end
-// them in an interstitial unasked. The merge board hides this canvas, the plate with it.
-void KeepPlateOff(GameObject* canvas, MainManager& mm) {
-    const GameObject* levels = mm.fields->parent();
-    for (GameObject* panel : {canvas->FindChild("grabSettings"), levels->FindChild("grabMinigame"),
-                              canvas->FindChild("grabCloseSettings"), canvas->Find("shopRoot/shop"),
-                              canvas->FindChild("albom"), mm.specialLevelPanel->gameObject(),
-                              mm.specialLevelPanelOld->gameObject(), canvas->FindChild("difficultyPanel"),
-                              canvas->FindChild("panelUnlockedArena"), mm.ratingPanel.get(),
-                              canvas->Find("revivePanel/backGround"), canvas->FindChild("settings"),
-                              canvas->FindChild("quitPanel"), mm.map.get()})
-        mm.plateFreePanels.emplace_back(panel);
-}
-
 // The back key closes the panels above the level, or asks before the game quits.
 void BuildBackKey(GameObject* canvas, MainManager& mm, SettingScript* settings) {
     auto* back = canvas->AddComponent<BackKey>();
@@ -215,7 +201,6 @@ void BuildCanvas(MainManager& mm, const SceneOptions& options) {
     DrawOver(*g->FindChild("starPanel"), *mm.ArrowO);
     BuildABTestDebug(g, options.debugBranches, options.branchOverridesFile);  // over everything but the quit question
     BuildBackKey(g, mm, panel);
-    KeepPlateOff(g, mm);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "game_flow/main_manager.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -340,9 +339,10 @@ void MainManager::Update() {
         SetActive(noTouchPlash, false);
     }
 
+    const bool winScreenUp = winScreenPanel && winScreenPanel->gameObject()->activeInHierarchy();
     const bool idle = ad.initNoTouch && ad.interstitialsWayNoTouch != 0 &&
                       now - ad.lastInterstitialTouch > (ad.noTouchInterval - ad.noTouchIndicator) * 1000 &&
-                      ad.InterstitialReady() && !PlateFreePanelShown();
+                      ad.InterstitialReady() && !winScreenUp;
     SetActive(noTouchPlash, idle);
 
     if (ad.NoWifiTest != 1) return;
@@ -355,11 +355,6 @@ void MainManager::Update() {
         SetActive(blackPanel, show);
         SetActive(noInternetConnectionPanel, show);
     }
-}
-
-bool MainManager::PlateFreePanelShown() const {
-    if (winScreenPanel && winScreenPanel->gameObject()->activeInHierarchy()) return true;
-    return std::ranges::any_of(plateFreePanels, [](const ObjectRef<GameObject>& p) { return p && p->activeInHierarchy(); });
 }
 
 void MainManager::SwitchColorAdButton(bool ok) {

@@ -76,8 +76,6 @@ public:
     ObjectRef<GameObject> doubleblackPanel;
     ObjectRef<GameObject> progressBar;
     ObjectRef<GameObject> noTouchPlash;
-    // Full-screen panels and screens the idle plate keeps off, as it does off the win screen.
-    std::vector<ObjectRef<GameObject>> plateFreePanels;
     ObjectRef<GameObject> map;
     ObjectRef<GameObject> ArrowO;
     bool adButInter = false;
@@ -130,7 +128,6 @@ public:
     void TakeBonusLevel();
     void NoThanksBonusLevel();
     void SwitchColorAdButton(bool ok);
-    bool PlateFreePanelShown() const;
 
     // ---- level outcome ----
     void Win(float tdelay, bool wasF);

@@ -86,43 +86,6 @@ TEST_F(AdScreenshots, IdleCountdownPlate) {
     Shot("countdown_plate");
 }
 
-TEST_F(AdScreenshots, IdlePlateStaysOffFullScreenPanels) {
-    publisher->remoteValues[smile::kGrabEmojiMinigame] = 1;
-    StartAt(1);
-    GameObject* canvas = mm->canvas->gameObject();
-    // Four quiet seconds bring the plate; the panel must keep it and its interstitial away.
-    const auto idleUnder = [&](const std::string& panel) {
-        const int shows = mediation->interstitialShows;
-        mediation->interstitialReady = true;
-        clock->AdvanceMillis(4100);
-        Frame();
-        EXPECT_FALSE(mm->noTouchPlash->activeSelf()) << panel;
-        Run(6);
-        EXPECT_EQ(mediation->interstitialShows, shows) << panel;
-    };
-    Tap(world.Find("Canvas/grabButton"));
-    idleUnder("grab start panel");
-    Tap(world.Find("Canvas/grabSettings/panel/button"));
-    ASSERT_TRUE(world.Find("Levels/grabMinigame")->activeSelf());
-    idleUnder("falling emojis");
-    clock->AdvanceMillis(3000);  // the fall's seven seconds are up
-    Frame();
-    ASSERT_TRUE(world.Find("Canvas/grabCloseSettings")->activeSelf());
-    idleUnder("grab result panel");
-    world.Find("Canvas/grabCloseSettings")->SetActive(false);
-
-    for (const char* path : {"shopRoot/shop", "albom", "specialLevelPanel", "specialLevelPanelOld", "difficultyPanel",
-                             "panelUnlockedArena", "ratingPanel", "revivePanel/backGround", "settings", "quitPanel", "map"}) {
-        GameObject* panel = canvas->Find(path);
-        for (GameObject* g = panel; g != canvas; g = g->parent()) g->SetActive(true);
-        idleUnder(path);
-        panel->SetActive(false);
-    }
-    clock->AdvanceMillis(4100);
-    Run(0.1f);
-    EXPECT_TRUE(mm->noTouchPlash->activeSelf()) << "over the level itself";
-}
-
 TEST_F(AdScreenshots, DemoInterstitialCard) {
     Build(true);
     Run(2.5f);  // the publisher is ready, the first level deals, an interstitial loads

@@ -10,7 +10,15 @@ struct Slot {
 
 // The registry lives for the whole process; slots are reused with a new generation.
 struct Registry {
-    std::vector<Slot> slots{1};  // slot 0 is the null handle
+    // Room for the game's scene from the start (some 11 000 objects and components): grown
+    // by doubling, the list was copied a dozen times during the build and each old copy
+    // faulted in for nothing. Pages of the room left unused are never touched.
+    static constexpr std::size_t kRoom = 16384;
+    Registry() {
+        slots.reserve(kRoom);
+        slots.emplace_back();  // slot 0 is the null handle
+    }
+    std::vector<Slot> slots;
     std::vector<std::uint32_t> freeList;
     std::size_t live = 0;
 

@@ -42,7 +42,7 @@ World::BuildScope::~BuildScope() {
 void World::ReconcileDeferred() {
     // Most of what a build made is met again inside the subtree of something made before it;
     // once reconciled in this pass it stays so, since every change meanwhile reconciles at once.
-    const std::vector<Deferred> pending = std::exchange(deferred_, {});
+    const std::deque<Deferred> pending = std::exchange(deferred_, {});
     const std::uint32_t pass = Lifecycle::BeginPass();
     for (const Deferred& d : pending) {
         Object* o = Object::Resolve(d.handle);

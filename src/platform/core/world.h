@@ -5,6 +5,7 @@
 //   → Start/Update → due delayed calls → routines → after-update hooks (tweens)
 //   → LateUpdate → end-of-frame flush (Destroy, looping until nothing new is queued).
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -93,7 +94,9 @@ private:
         ObjectHandle handle;
         bool isObject;  // a game object, else a component
     };
-    std::vector<Deferred> deferred_;  // what a build scope still has to reconcile
+    // What a build scope still has to reconcile: thousands of entries for the game's scene,
+    // kept in blocks rather than one array copied to twice its size again and again.
+    std::deque<Deferred> deferred_;
     std::vector<Component*> runnable_;  // kept while the structure stays as it was
     std::uint64_t runnableVersion_ = 0;
 };

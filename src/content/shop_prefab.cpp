@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/palette.h"
+#include "content/selected_tab_look.h"
 #include "content/ui_kit.h"
 #include "game_flow/main_manager.h"
 #include "platform/render/line_renderer.h"
@@ -51,6 +52,7 @@ constexpr std::array<const char*, 6> kBackgroundEmojis{"", "💗", "⭐", "☁�
 
 constexpr Color kCell = palette::barTrack;
 constexpr Color kDimClear{0.25f, 0.24f, 0.24f, 0};
+constexpr Color kIdleTab = Color::FromBytes(178, 186, 246);
 
 // The line materials of the shop, by item; the first is the game's own line.
 std::array<std::string, 6> DefineLineMaterials(const MainManager& mm) {
@@ -170,6 +172,7 @@ void BuildBackgrounds(Shop* shop, GameObject* page) {
     }
 }
 
+// One tab a page, in the order of the shop's pages; the tab of the page shown is the bright one.
 void BuildTabs(Shop* shop, GameObject* panel) {
     static constexpr std::array<const char*, 3> kTabs{"PENCILS", "LINES", "SCENES"};
     static constexpr std::array<const char*, 3> kIcons{"✏️", "〰️", "🖼️"};
@@ -177,6 +180,10 @@ void BuildTabs(Shop* shop, GameObject* panel) {
         Button* tab = ui::BigButton("tab" + std::to_string(i), panel, kTabs[static_cast<std::size_t>(i)], palette::blue,
                                     {300, 110}, {static_cast<float>(i - 1) * 310, 420}, kIcons[static_cast<std::size_t>(i)]);
         tab->onClick.Add({shop, "SwitchPanel"}, [shop, i] { shop->SwitchPanel(i); });
+        auto* look = tab->gameObject()->AddComponent<SelectedTabLook>();
+        look->page = shop->panels.at(static_cast<std::size_t>(i))->gameObject();
+        look->selectedColor = palette::blue;
+        look->idleColor = kIdleTab;
     }
 }
 
@@ -193,10 +200,10 @@ Shop* BuildShop(GameObject* canvas, MainManager& mm) {
     GameObject* panel = ui::Panel("Panel", dim, {980, 1360}, {0, -10}, palette::plate)->gameObject();
     shop->Panel = panel->transform();
     ui::OneLine(ui::Label("title", panel, "SKIN SHOP", 76, palette::ink, {520, 110}, {170, 571}))->bold = true;
-    BuildTabs(shop, panel);
     BuildPencils(shop, BuildPage(shop, panel, "pencils"), mm);
     BuildLines(shop, BuildPage(shop, panel, "lines"), mm);
     BuildBackgrounds(shop, BuildPage(shop, panel, "backgrounds"));
+    BuildTabs(shop, panel);
     Button* close = ui::BigButton("closeButton", dim, "BACK", palette::orange, {300, 110}, {-530, 561}, "◀️");
     close->onClick.Add({shop, "ActivatorShop"}, [shop] { shop->ActivatorShop(false); });
     shop->buttonClose = close;

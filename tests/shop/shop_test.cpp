@@ -2,7 +2,10 @@
 // video unlocks and the wheel's pick, played through the shop's own operations.
 #include <gtest/gtest.h>
 
+#include "content/palette.h"
 #include "game_flow/star_count.h"
+#include "platform/core/join_text.h"
+#include "platform/render/ui/image.h"
 #include "shop/shop.h"
 #include "shop/switch_backgrounds.h"
 #include "support/shipped_scene.h"
@@ -136,6 +139,10 @@ TEST_F(ShopTest, ShotsOfEachTabAndALevelDrawnWithBoughtSkins) {
     for (int tab = 0; tab < 3; ++tab) {
         Tap(shop->Panel->gameObject()->FindChild("tab" + std::to_string(tab)));
         EXPECT_TRUE(shop->panels[static_cast<std::size_t>(tab)]->gameObject()->activeSelf());
+        for (int other = 0; other < 3; ++other) {
+            const auto* look = shop->Panel->gameObject()->FindChild(engine::JoinText("tab", std::to_string(other)))->GetComponent<Image>();
+            EXPECT_EQ(look->color == smile::palette::blue, other == tab) << "tab " << other << " with page " << tab;
+        }
         Shot(pages[tab]);
     }
     Item(Element::OfferType::Background, 3)->Selected();  // 50 stars

@@ -13,4 +13,10 @@ void HeapPolicy::ForPlay() {
 #endif
 }
 
+void HeapPolicy::GiveBack() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace engine

@@ -11,6 +11,10 @@ public:
     // After loading: what loading freed goes back to the system, and blocks from 128 KiB on
     // are mapped from then on, given back when freed. Does nothing off glibc.
     static void ForPlay();
+    // Gives back to the system the free pages inside the heap: the holes many small blocks
+    // freed together leave (a screen's textures dropped at once) stay resident otherwise.
+    // About 0.1 ms. Does nothing off glibc.
+    static void GiveBack();
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include "platform/core/heap_policy.h"
 #include "platform/core/log.h"
 #include "platform/render/pictures.h"
 #include "platform/render/screen.h"
@@ -41,6 +42,9 @@ constexpr std::size_t kMaxPrepared = 256;
 // made ahead for it.
 constexpr std::uint64_t kPreparedHeldFrames = 600;
 constexpr int kFillStripRows = 64;  // rows of the copy a blended fill is drawn from
+// Freed textures are mostly small blocks on the heap, whose pages stay resident until given
+// back (0.1 to 0.7 ms).
+constexpr std::size_t kGiveBackBytes = 256u << 10;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 
@@ -512,10 +516,25 @@ void SdlRenderDevice::Present() {
     const Uint64 drawn = SDL_GetPerformanceCounter();
     ShowFrame();
     MakePrepared(drawing_ ? drawn - drawStart_ : 0);
-    drawing_ = false;
     emoji_->ForgetGlyphs();
     if (sprites_) sprites_->BeginFrame();
     if (texts_) texts_->BeginFrame();
+    GiveBackFreed(drawing_ ? SDL_GetPerformanceCounter() - drawStart_ : 0);
+    drawing_ = false;
+}
+
+std::size_t SdlRenderDevice::TextureBytes() const {
+    return (sprites_ ? sprites_->bytes() : 0) + (texts_ ? texts_->bytes() : 0) + (copies_ ? copies_->bytes() : 0);
+}
+
+void SdlRenderDevice::GiveBackFreed(std::uint64_t frameTicks) {
+    const std::size_t now = TextureBytes();
+    mostTextureBytes_ = std::max(mostTextureBytes_, now);
+    if (mostTextureBytes_ - now < kGiveBackBytes) return;
+    // A long frame (a level's first) leaves it to the next.
+    if (static_cast<double>(frameTicks) / static_cast<double>(SDL_GetPerformanceFrequency()) > kPreparedFrameSeconds) return;
+    HeapPolicy::GiveBack();
+    mostTextureBytes_ = now;
 }
 
 void SdlRenderDevice::ShowFrame() {

@@ -84,6 +84,11 @@ private:
     // Makes asked-for pictures until the frame's share of time for it is spent: less, or
     // none, after a frame that took long to draw (`drawTicks`, performance counter ticks).
     void MakePrepared(std::uint64_t drawTicks);
+    // The pixels of every texture the caches hold.
+    std::size_t TextureBytes() const;
+    // Once a quarter megabyte of textures or more has gone since it last did, the heap gives
+    // back its free pages, in a frame that left the time for it (`frameTicks` so far).
+    void GiveBackFreed(std::uint64_t frameTicks);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -107,6 +112,7 @@ private:
     std::uint64_t drawStart_ = 0;  // performance counter at the frame's first clear
     bool drawing_ = false;         // cleared since the last present
     bool software_ = false;  // SDL's software renderer draws
+    std::size_t mostTextureBytes_ = 0;  // since the heap last gave back
     std::string key_;                    // reused lookup key
     std::vector<SDL_Vertex> sdlVertices_;  // reused conversion buffer
     std::vector<Vertex> quad_;

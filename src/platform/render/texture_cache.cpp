@@ -31,16 +31,18 @@ void TextureCache::HoldFor(const std::string& key, std::uint64_t frames) {
     if (it != entries_.end()) it->second.heldUntil = frames_ + frames + 1;
 }
 
-void TextureCache::EvictFor(std::size_t bytes) {
+void TextureCache::BeginFrame() {
+    EvictFor(0, 0, frameStart_);
+    lastFrameStart_ = frameStart_;
+    frameStart_ = clock_ + 1;
+    ++frames_;
+}
+
+void TextureCache::EvictFor(std::size_t count, std::size_t bytes, std::uint64_t spared) {
     const auto full = [&] {
-        return (maxEntries_ > 0 && entries_.size() >= maxEntries_) || (maxBytes_ > 0 && bytes_ + bytes > maxBytes_);
+        return (maxEntries_ > 0 && entries_.size() + count > maxEntries_) || (maxBytes_ > 0 && bytes_ + bytes > maxBytes_);
     };
-    // Held entries sit on top of the kept bytes: counted in, they would push out the last
-    // frame's textures, to be made again in the next.
-    std::size_t held = 0;
-    for (const auto& [key, entry] : entries_)
-        if (entry.heldUntil > frames_) held += Bytes(entry.texture);
-    const auto pastKept = [&] { return keptBytes_ > 0 && bytes_ + bytes > keptBytes_ + held; };
+    const auto pastKept = [&] { return keptBytes_ > 0 && bytes_ + bytes > keptBytes_; };
     while (!entries_.empty() && (full() || pastKept())) {
         const bool hard = full();
         // Past the kept bytes only, a held entry is as good as drawn in this frame.
@@ -48,7 +50,7 @@ void TextureCache::EvictFor(std::size_t bytes) {
         const auto oldest = std::min_element(entries_.begin(), entries_.end(), [&](const auto& a, const auto& b) {
             return age(a.second) < age(b.second);
         });
-        if (!hard && age(oldest->second) >= frameStart_) return;  // all drawn in this frame
+        if (!hard && age(oldest->second) >= spared) return;  // all spared
         if (oldest->second.texture.sdl) SDL_DestroyTexture(oldest->second.texture.sdl);
         bytes_ -= Bytes(oldest->second.texture);
         entries_.erase(oldest);

@@ -2,11 +2,14 @@
 // Textures made once from CPU pictures and kept by key. With bounds, the least recently
 // used entries go when a new one would pass them (texts that change every second, such as
 // timers, and the pictures of every level played must not grow memory for ever). Past the
-// kept bytes, only textures not drawn since the frame began go: a frame that needs more
-// than that keeps its own rather than making them anew every frame, up to the hard bound.
-// A texture made ahead is held, on top of the kept bytes, until it is first drawn or for a
-// number of frames: what comes after it in the queue must not push it out before the level
-// or panel it was made for shows.
+// kept bytes, a frame that needs more than that keeps its own rather than making them anew
+// every frame, up to the hard bound: what the frame just ended did not draw goes as the next
+// begins, and a texture made within a frame spares those drawn in the last one, which may
+// yet be drawn later in this one.
+// A texture made ahead is held until it is first drawn or for a number of frames, as if
+// drawn in every frame: what comes after it in the queue must not push it out before the
+// level or panel it was made for shows. It counts in the kept bytes, so the last screen's
+// textures do not linger on top of the coming one's.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -34,7 +37,7 @@ public:
         auto it = entries_.find(key);
         if (it == entries_.end()) {
             const Texture made = Upload(make().get());
-            EvictFor(Bytes(made));
+            EvictFor(1, Bytes(made), lastFrameStart_);
             bytes_ += Bytes(made);
             it = entries_.emplace(key, Entry{made, 0}).first;
         }
@@ -42,11 +45,9 @@ public:
         it->second.heldUntil = 0;  // drawn: an entry like any other
         return it->second.texture.sdl ? &it->second.texture : nullptr;
     }
-    // Textures got from now on are this frame's.
-    void BeginFrame() {
-        frameStart_ = clock_ + 1;
-        ++frames_;
-    }
+    // Textures got from now on are this frame's; those past the kept bytes that the frame
+    // just ended did not draw go.
+    void BeginFrame();
     // The entry for `key`, if any, is held until got again or for the coming `frames`.
     void HoldFor(const std::string& key, std::uint64_t frames);
     void Clear();
@@ -61,8 +62,9 @@ private:
     };
     Texture Upload(SDL_Surface* picture) const;
     static std::size_t Bytes(const Texture& t) { return static_cast<std::size_t>(t.width) * t.height * 4; }
-    // Makes room for one more entry of `bytes`.
-    void EvictFor(std::size_t bytes);
+    // Makes room for `count` more entries of `bytes` in all, sparing past the kept bytes the
+    // entries got since `spared` (a clock value).
+    void EvictFor(std::size_t count, std::size_t bytes, std::uint64_t spared);
 
     SDL_Renderer* renderer_;
     std::size_t maxEntries_, maxBytes_, keptBytes_;
@@ -70,6 +72,7 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     std::uint64_t clock_ = 0;
     std::uint64_t frameStart_ = 0;
+    std::uint64_t lastFrameStart_ = 0;
     std::uint64_t frames_ = 0;
 };
 

@@ -81,8 +81,12 @@ TEST(TextureCacheTest, PastTheKeptBytesOnlyWhatTheFrameDoesNotDrawGoes) {
             cache.BeginFrame();
         }
         EXPECT_EQ(made, 3) << "a frame that needs more than the kept bytes keeps its own";
+        for (const char* key : {"d", "a", "b", "c"}) cache.Get(key, make);
+        EXPECT_EQ(made, 4) << "a texture new in a frame spares the last frame's, drawn later in it";
+        cache.BeginFrame();
         cache.Get("d", make);
-        EXPECT_EQ(cache.bytes(), 2 * kPicture) << "the last frame's go down to the kept bytes";
+        cache.BeginFrame();
+        EXPECT_EQ(cache.bytes(), 2 * kPicture) << "what the frame did not draw goes down to the kept bytes";
         for (const char* key : {"a", "b", "c", "e", "f"}) cache.Get(key, make);
         EXPECT_EQ(cache.bytes(), 4 * kPicture) << "the hard bound holds even within a frame";
     }
@@ -95,25 +99,28 @@ TEST(TextureCacheTest, AHeldTextureOutlivesTheKeptBytesUntilItIsDrawn) {
     ASSERT_NE(renderer, nullptr);
     {
         constexpr std::size_t kPicture = 16 * 16 * 4;
-        TextureCache cache(renderer, 0, 4 * kPicture, 2 * kPicture);
+        TextureCache cache(renderer, 0, 8 * kPicture, 2 * kPicture);
         int made = 0;
         auto make = [&] {
             ++made;
             return NewRgbaSurface(16, 16);
         };
-        cache.Get("ahead", make);
-        cache.HoldFor("ahead", 2);
+        for (const char* key : {"old1", "old2", "ahead"}) cache.Get(key, make);
+        cache.HoldFor("ahead", 3);
         cache.BeginFrame();
-        for (const char* key : {"b", "c"}) cache.Get(key, make);
+        cache.Get("new", make);
         cache.BeginFrame();
-        cache.Get("d", make);
-        cache.Get("ahead", make);
-        EXPECT_EQ(made, 4) << "older textures not held went first";
+        EXPECT_EQ(cache.bytes(), 2 * kPicture) << "a held texture counts in the kept bytes: the last screen's go";
+        for (const char* key : {"new", "other"}) cache.Get(key, make);
         cache.BeginFrame();
-        for (const char* key : {"e", "f"}) cache.Get(key, make);
         made = 0;
+        for (const char* key : {"new", "other", "ahead"}) cache.Get(key, make);
+        EXPECT_EQ(made, 0) << "held, it outlives the frames it is not drawn in";
+        cache.BeginFrame();
+        for (const char* key : {"new", "other"}) cache.Get(key, make);
+        cache.BeginFrame();
         cache.Get("ahead", make);
-        EXPECT_EQ(made, 1) << "once drawn, it is an old texture like any, its frames not yet over";
+        EXPECT_EQ(made, 1) << "once drawn, it goes like any other";
     }
     SDL_DestroyRenderer(renderer);
 }

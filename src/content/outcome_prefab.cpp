@@ -21,11 +21,18 @@ GameObject* Hidden(GameObject* g) {
     return g;
 }
 
+// Laid out at its grown size and drawn at a fifth: its picture is made once at the size it
+// ends at, not again at each halving it grows through.
+Image* Grown(Image* picture) {
+    picture->transform()->SetLocalScale(Vector3::one() / kBadgeGrowth);
+    return picture;
+}
+
 GameObject* Badge(GameObject* canvas, const char* name, const char* emoji, Color color, const char* word) {
-    Image* disc = ui::Picture(name, canvas, Sprite::Shape(ShapeKind::Circle), {kBadge, kBadge}, {0, kBadgeY});
-    disc->color = color;
-    GameObject* g = disc->gameObject();
-    ui::Picture("mark", g, Sprite::Emoji(emoji), {kBadge * 0.62f, kBadge * 0.62f});
+    GameObject* g = ui::Node(name, canvas, {kBadge, kBadge}, {0, kBadgeY});
+    const float disc = kBadge * kBadgeGrowth, mark = disc * 0.62f;
+    Grown(ui::Picture("disc", g, Sprite::Shape(ShapeKind::Circle), {disc, disc}))->color = color;
+    Grown(ui::Picture("mark", g, Sprite::Emoji(emoji), {mark, mark}));
     Text* label = ui::OneLine(ui::Label("word", g, word, 90, Color::white(), {900, 130}, {0, -kBadge * 0.5f - 12}));
     label->bold = true;
     label->outline = true;

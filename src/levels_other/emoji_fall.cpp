@@ -11,9 +11,20 @@
 
 namespace smile {
 
-void EmojiFall::TakeTemplates() {
+GameObject* EmojiFall::Field() {
     MainManager* mm = MainManager::_instance;
-    currentField = mm && mm->fields ? mm->fields->FindChild(kFieldName) : nullptr;
+    return mm && mm->fields ? mm->fields->FindChild(kFieldName) : nullptr;
+}
+
+void EmojiFall::PrepareAhead(RenderDevice& device, float pixelsPerUnit) const {
+    const GameObject* field = currentField ? currentField.get() : Field();
+    const auto* renderer = field && field->childCount() > 0 ? field->GetChild(0)->GetComponent<SpriteRenderer>() : nullptr;
+    if (!renderer) return;
+    for (const Sprite& emoji : emojis) device.Prepare(emoji, renderer->DrawnPixels(emoji, pixelsPerUnit));
+}
+
+void EmojiFall::TakeTemplates() {
+    currentField = Field();
     if (!currentField || emojis.empty()) return;
     for (int i = 0; i < currentField->childCount(); ++i) {
         GameObject* t = currentField->GetChild(i);

@@ -7,6 +7,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_ref.h"
+#include "platform/render/render_device.h"
 #include "platform/render/sprite.h"
 
 namespace smile {
@@ -27,10 +28,14 @@ public:
     std::vector<ObjectRef<GameObject>> toDels;
     std::int64_t lastTime = 0, startTime = 0;
 
+    // Asks for each emoji at the size the falling template draws it, so that none is made in
+    // the frame it first falls in.
+    void PrepareAhead(RenderDevice& device, float pixelsPerUnit) const;
     void OnEnable() override;
     void Update() override;
 
 private:
+    static GameObject* Field();
     void TakeTemplates();
     void Spawn(std::int64_t now);
     void End();

@@ -2,6 +2,9 @@
 
 #include "ads/video_script.h"
 #include "levels_other/bonus_level_time.h"
+#include "levels_other/emoji_fall.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_device.h"
 
 namespace smile {
 
@@ -17,6 +20,12 @@ GameObject* GrabSettingsScript::VideoIcon() const {
 }
 
 void GrabSettingsScript::OnEnable() {
+    // The emojis are made while the panel shows rather than one by one as they first fall.
+    const BonusLevelTime* game = BonusLevelTime::_instance;
+    const auto* fall = game && game->bonuslLevel ? game->bonuslLevel->GetComponent<EmojiFall>() : nullptr;
+    const Camera* camera = Camera::main();
+    if (RenderDevice* device = RenderDevice::current(); fall && device && camera)
+        fall->PrepareAhead(*device, camera->view().pixelsPerUnit());
     if (black) black->SetActive(true);
     if (GameObject* icon = VideoIcon()) icon->SetActive(CostsVideo());
     if (button) button->SetActive(true);

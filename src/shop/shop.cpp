@@ -5,6 +5,7 @@
 #include "ads/video_script.h"
 #include "game_flow/star_count.h"
 #include "platform/core/game_object.h"
+#include "platform/render/ui/rect_transform.h"
 #include "platform/store/player_prefs.h"
 #include "platform/time/random.h"
 #include "platform/tween/shortcuts.h"
@@ -13,7 +14,14 @@ namespace smile {
 namespace {
 constexpr Color kDimClear{0.25f, 0.24f, 0.24f, 0};
 constexpr Color kDim{0.25f, 0.24f, 0.24f, 0.8f};
-constexpr float kCloseHiddenX = -530, kCloseShownX = -247, kCloseY = 561;
+constexpr float kCloseShownX = -247, kCloseY = 561;
+
+// Just past the screen's left edge: a nearer spot leaves part of the button showing
+// over the level once the shop has closed.
+float HiddenX(Transform* close) {
+    const float screen = close->parent()->gameObject()->GetComponent<RectTransform>()->size().x;
+    return -(screen + close->gameObject()->GetComponent<RectTransform>()->size().x) / 2;
+}
 }  // namespace
 
 void Shop::Start() {
@@ -36,7 +44,7 @@ void Shop::ActivatorShop(bool isActivate) {
         Panel->SetLocalScale(Vector3::zero());
         const Vector3 over = _panelStartScale + Vector3{0.2f, 0.2f, 0.2f};
         Panel->DOScale(over, 0.3f).OnComplete([this] { Panel->DOScale(_panelStartScale, 0.2f); });
-        close->SetLocalPosition({kCloseHiddenX, kCloseY, 0});
+        close->SetLocalPosition({HiddenX(close), kCloseY, 0});
         close->DOLocalMoveX(kCloseShownX, 0.3f);
         return;
     }
@@ -45,7 +53,7 @@ void Shop::ActivatorShop(bool isActivate) {
         Panel->SetLocalScale(_panelStartScale);
     });
     Panel->DOScale(Vector3::zero(), 0.3f);
-    close->DOLocalMoveX(kCloseHiddenX, 0.3f);
+    close->DOLocalMoveX(HiddenX(close), 0.3f);
 }
 
 void Shop::SwitchPanel(int num) {

@@ -101,3 +101,12 @@ TEST_F(ShopPortTest, VideoItemUnlocksAtItsLastVideoAndIsDrawnNext) {
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "lineGlow"), 1);
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "tutorLine"), 1) << "the tutorial line keeps its own look";
 }
+
+TEST_F(ShopPortTest, BackButtonSlidesWhollyOffScreenWhenTheShopCloses) {
+    auto p = Launch("nofill");
+    OpenShop(*p);
+    Tap(*p, kShopClose);
+    Step(*p, 0.35);  // slid out, the dimmer still fading
+    const json rect = Get(*p, kShopClose)["object"]["rect"];
+    EXPECT_LE(rect[0].get<double>() + rect[2].get<double>(), 0) << rect;
+}

@@ -19,9 +19,10 @@ engine::GameObject* BuildSettingsButton(engine::GameObject* canvas, SettingScrip
 // "Sounds": an audio source and the win and fail clips of the bank.
 Sounds* BuildSounds(engine::GameObject* parent);
 // "SoundSymbol", inactive: a breathing white bubble whose child 0 is the speaker that
-// bounces with each sound (MainManager::SoundSymbol). Under the ⚙️ button by default.
-engine::GameObject* BuildSoundSymbol(engine::GameObject* parent, engine::Vector2 pos = {115 - 540, -295},
-                                     engine::Vector2 anchor = {0.5f, 1});
+// bounces with each sound (MainManager::SoundSymbol). By default at the bottom between the
+// hint and skip buttons, in their band: the left column up top is the buttons' own.
+engine::GameObject* BuildSoundSymbol(engine::GameObject* parent, engine::Vector2 pos = {0, 245},
+                                     engine::Vector2 anchor = {0.5f, 0});
 // A string of `bulbs` coloured bulbs hanging in a gentle curve `width` wide, its centre
 // `pos` from `anchor` (the top edge by default). Nothing in it takes taps.
 Garland* BuildGarland(engine::GameObject* parent, int bulbs = 9, float width = 1000, engine::Vector2 pos = {0, -70},

@@ -148,8 +148,19 @@ protected:
         for (const GameObject* g : {mm->levelLabel.get(), canvas->FindChild("starPanel"), canvas->FindChild("settingsButton"),
                                     mm->hintButton.get(), mm->skipButton.get(), mm->progressBar.get(),
                                     canvas->FindChild("heartsSmallPanel"), canvas->FindChild("grabButton"),
-                                    mm->mainGameMetaController->button.get(), mm->shop->GetChild(0)})
+                                    mm->mainGameMetaController->button.get(), mm->shop->GetChild(0), mm->SoundSymbol.get()})
             AddShapes(*g, shapes);
+        return shapes;
+    }
+    // The HUD's own pieces, each as a whole.
+    std::vector<Shape> HudPieces() const {
+        GameObject* canvas = mm->canvas->gameObject();
+        std::vector<Shape> shapes;
+        for (const GameObject* g : {mm->levelLabel.get(), canvas->FindChild("starPanel"), canvas->FindChild("settingsButton"),
+                                    canvas->FindChild("shopButton"), mm->hintButton.get(), mm->skipButton.get(),
+                                    mm->progressBar.get(), canvas->FindChild("heartsSmallPanel"), canvas->FindChild("grabButton"),
+                                    mm->mainGameMetaController->button.get(), mm->shop->GetChild(0), mm->SoundSymbol.get()})
+            if (g->activeSelf()) shapes.push_back({g->path(), UiBox(*g), Round(*g)});
         return shapes;
     }
     // The plate's disc, as the main camera draws it.
@@ -228,6 +239,19 @@ TEST_F(ScreenFitScreenshots, NoHudPartOverAnySlotOfAnyLayout) {
             ExpectFieldClear(*field);
         }
         field->SetActive(false);
+    }
+}
+
+TEST_F(ScreenFitScreenshots, HudPiecesApartInEveryWindow) {
+    StartWithFullHud(LargestLevel());
+    mm->SoundSymbol->SetActive(true);  // as on the first two levels
+    for (const Size s : {Size{540, 960}, Size{720, 1280}, Size{600, 800}, Size{1280, 720}}) {
+        SCOPED_TRACE(JoinText(std::to_string(s.w), "x", std::to_string(s.h)));
+        ResizeTo(s.w, s.h);
+        const std::vector<Shape> hud = HudPieces();
+        for (std::size_t i = 0; i < hud.size(); ++i)
+            for (std::size_t j = i + 1; j < hud.size(); ++j)
+                EXPECT_FALSE(Overlap(hud[i].box, hud[j].box)) << hud[i].name << " " << hud[i].box << " over " << hud[j].name << " " << hud[j].box;
     }
 }
 

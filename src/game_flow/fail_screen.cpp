@@ -18,12 +18,12 @@ void FailScreen::ActivateFailScreen() {
     _statusStartScale = statusPanel->localScale();
     statusPanel->SetLocalScale(Vector3::zero());
     const Vector3 over = _statusStartScale + Vector3{0.2f, 0.2f, 0.2f};
-    statusPanel->DOScale(over, 0.3f).OnComplete([this] { statusPanel->DOScale(_statusStartScale, 0.2f); });
+    statusPanel->DOScale(over, 0.3f).OnComplete(this, [this] { statusPanel->DOScale(_statusStartScale, 0.2f); });
     status->ShowStatus();
 }
 
 void FailScreen::DeactivateFailScreen() {
-    DOColor(*background, kDimClear, 0.5f).OnComplete([this] {
+    DOColor(*background, kDimClear, 0.5f).OnComplete(this, [this] {
         background->gameObject()->SetActive(false);
         statusPanel->SetLocalScale(_statusStartScale);
     });

@@ -414,7 +414,7 @@ void MainManager::WinEffects() {
         // slot the bonus level too, which the player may take.
         if (levels && levels->childCount() > 0) PrepareLevel(levels->GetChild(levelNumer % levels->childCount()));
         if (GetFullNumer() % 5 == 4 || CanStartThreeABBonusOldLevel()) PrepareLevel(ComingBonusLevel());
-        greenWin->transform()->DOScale(Vector3{5, 5, 1}, 0.4f).OnComplete([this] {
+        greenWin->transform()->DOScale(Vector3{5, 5, 1}, 0.4f).OnComplete(this, [this] {
             // A new title gets time for its particles before the offer.
             Invoke("nextButtonIn", StatusOld::morethan100 ? 0.9f : 0.3f, [this] { nextButtonIn(); });
         });

@@ -72,7 +72,7 @@ void StatusOld::NewStatus() {
     int m = kNumStatus.Get();
     if (m + 1 < static_cast<int>(_emojiStatus.size())) ++m;  // the last title stays
     Transform* picture = _curImageStatus->transform();
-    picture->DOScale(1.f, 0.4f).OnComplete([this, m, picture] {
+    picture->DOScale(1.f, 0.4f).OnComplete(this, [this, m, picture] {
         ShowTitle(m);
         picture->DOScale(0.8f, 0.2f);
     });

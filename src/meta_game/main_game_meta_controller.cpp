@@ -80,7 +80,7 @@ void MainGameMetaController::OpenPanelUnlockedArena() {
     if (noThanks) noThanks->interactable = false;
     if (noThanksLabel) {
         noThanksLabel->color = kLabelHidden;
-        DOFade(*noThanksLabel, 1, 0.4f).SetDelay(2).OnComplete([this] {
+        DOFade(*noThanksLabel, 1, 0.4f).SetDelay(2).OnComplete(this, [this] {
             if (noThanks) noThanks->interactable = true;
         });
     }
@@ -88,7 +88,7 @@ void MainGameMetaController::OpenPanelUnlockedArena() {
 
 void MainGameMetaController::ClosePanelUnlockedArena() {
     if (!panelUnlockedArena) return;
-    DOColor(*panelUnlockedArena, Color(kDimmer.r, kDimmer.g, kDimmer.b, 0), 0.5f).OnComplete([this] {
+    DOColor(*panelUnlockedArena, Color(kDimmer.r, kDimmer.g, kDimmer.b, 0), 0.5f).OnComplete(this, [this] {
         if (panelUnlockedArena) panelUnlockedArena->gameObject()->SetActive(false);
     });
     if (panel) panel->DOScale(0, 0.3f);

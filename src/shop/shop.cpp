@@ -43,12 +43,12 @@ void Shop::ActivatorShop(bool isActivate) {
         DOColor(*background, kDim, 0.5f);
         Panel->SetLocalScale(Vector3::zero());
         const Vector3 over = _panelStartScale + Vector3{0.2f, 0.2f, 0.2f};
-        Panel->DOScale(over, 0.3f).OnComplete([this] { Panel->DOScale(_panelStartScale, 0.2f); });
+        Panel->DOScale(over, 0.3f).OnComplete(this, [this] { Panel->DOScale(_panelStartScale, 0.2f); });
         close->SetLocalPosition({HiddenX(close), kCloseY, 0});
         close->DOLocalMoveX(kCloseShownX, 0.3f);
         return;
     }
-    DOColor(*background, kDimClear, 0.5f).OnComplete([this] {
+    DOColor(*background, kDimClear, 0.5f).OnComplete(this, [this] {
         background->gameObject()->SetActive(false);
         Panel->SetLocalScale(_panelStartScale);
     });

@@ -6,6 +6,8 @@
 // With --window it opens a window and its renderer as the game's window does instead.
 // With --no-draw it stops once the renderer and the font are open: the floor for a start
 // that has not drawn yet.
+// With --frame FILE it draws, instead of its emoji, a frame the game drew (written by
+// heaviest_frame): its pictures made into textures, then its copies, fills and triangles.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
@@ -15,6 +17,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bare_frame.h"
 #include "scaled_glyph.h"
 
 namespace {
@@ -28,6 +31,7 @@ const char* const kEmoji[] = {"🐶", "🔒", "🐝", "🦴", "🔑", "🍯", "�
 struct Args {
     bool windowed = false, draw = true;
     const char* png = nullptr;
+    const char* frame = nullptr;
 };
 
 Args Parse(int argc, char** argv) {
@@ -35,6 +39,7 @@ Args Parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--window") == 0) a.windowed = true;
         else if (std::strcmp(argv[i], "--no-draw") == 0) a.draw = false;
+        else if (std::strcmp(argv[i], "--frame") == 0 && i + 1 < argc) a.frame = argv[++i];
         else a.png = argv[i];
     }
     return a;
@@ -50,6 +55,31 @@ SDL_Renderer* OpenWindowRenderer(SDL_Window* window) {
     const Uint32 fast = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, fast);
     return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The frame's pictures as textures, each made as it is read; false (said on stderr) on a
+// file that is not a whole frame.
+bool LoadFrame(SDL_Renderer* renderer, const char* path, BareFrame& frame, std::vector<SDL_Texture*>& textures) {
+    std::FILE* in = std::fopen(path, "rb");
+    if (!in) {
+        std::fprintf(stderr, "bare_sdl_start: cannot open %s\n", path);
+        return false;
+    }
+    const char* error = nullptr;
+    const bool loaded = frame.Load(in, [&](const BareFrame::Picture& p) {
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, p.w, p.h);
+        if (!t || SDL_UpdateTexture(t, nullptr, p.rgba.data(), p.w * 4) != 0) {
+            Fail("frame texture");
+            return false;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        textures.push_back(t);
+        return true;
+    }, error);
+    std::fclose(in);
+    if (!loaded) std::fprintf(stderr, "bare_sdl_start: %s: %s\n", path, error);
+    return loaded;
 }
 
 }  // namespace
@@ -76,14 +106,17 @@ int main(int argc, char** argv) {
     if (!font) return Fail("emoji font");
 
     std::vector<SDL_Texture*> textures;
+    BareFrame frame;
+    if (args.frame && !LoadFrame(renderer, args.frame, frame, textures)) return 1;
+    if (args.frame) frame.Replay(renderer, textures);  // presents
     for (const char* e : kEmoji) {
-        if (!args.draw) break;
+        if (!args.draw || args.frame) break;
         SDL_Texture* t = ScaledGlyph(renderer, font, e, kSide);
         if (!t) return Fail("glyph");
         textures.push_back(t);
     }
 
-    if (args.draw) {
+    if (args.draw && !args.frame) {
         SDL_SetRenderDrawColor(renderer, 253, 234, 216, 255);
         SDL_RenderClear(renderer);
         for (int i = 0; i < kSprites; ++i) {

@@ -27,6 +27,11 @@ std::vector<SDL_Texture*> DrawRecorder::Textures() {
     return textures;
 }
 
+SDL_Texture* DrawRecorder::LiveTexture(int index) const {
+    const auto it = drawn_.find(index);
+    return it == drawn_.end() ? nullptr : it->second;
+}
+
 const Texture* DrawRecorder::Remember(const Texture* texture, Recipe recipe) {
     if (!texture) return texture;
     auto it = fetched_.find(texture);
@@ -41,10 +46,12 @@ const Texture* DrawRecorder::Remember(const Texture* texture, Recipe recipe) {
     return texture;
 }
 
-int DrawRecorder::IndexOf(const Texture* texture) const {
+int DrawRecorder::Drawn(const Texture* texture) {
     if (!texture) return -1;
     auto it = fetched_.find(texture);
-    return it == fetched_.end() ? -1 : it->second;
+    if (it == fetched_.end()) return -1;
+    drawn_[it->second] = texture->sdl;
+    return it->second;
 }
 
 const Texture* DrawRecorder::SpriteTexture(const Sprite& sprite) {
@@ -80,7 +87,7 @@ void DrawRecorder::DrawGeometry(const Texture* texture, const std::vector<Vertex
     if (vertices.empty() || indices.empty()) return;
     vertices_.clear();
     for (const Vertex& v : vertices) vertices_.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
-    current_.Geometry(IndexOf(texture), vertices_, indices);
+    current_.Geometry(Drawn(texture), vertices_, indices);
 }
 
 // As the SDL device does: an upright quad is a copy (or a fill), any other two triangles.
@@ -95,13 +102,13 @@ void DrawRecorder::DrawQuad(const Texture* texture, const Vector2 c[4], Rect uv,
                            static_cast<int>(std::lround(uv.y * texture->height)),
                            static_cast<int>(std::lround(uv.width * texture->width)),
                            static_cast<int>(std::lround(uv.height * texture->height))};
-        return current_.Copy(IndexOf(texture), src, dst, ToSdl(tint));
+        return current_.Copy(Drawn(texture), src, dst, ToSdl(tint));
     }
     const Vector2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height},
                             {uv.x, uv.y + uv.height}};
     vertices_.clear();
     for (int i = 0; i < 4; ++i) vertices_.push_back({{c[i].x, c[i].y}, ToSdl(tint), {uvs[i].x, uvs[i].y}});
-    current_.Geometry(IndexOf(texture), vertices_, {0, 1, 2, 0, 2, 3});
+    current_.Geometry(Drawn(texture), vertices_, {0, 1, 2, 0, 2, 3});
 }
 
 void DrawRecorder::SetClip(const Rect* r) {
@@ -113,6 +120,9 @@ void DrawRecorder::SetClip(const Rect* r) {
 }
 
 void DrawRecorder::Present() {
+    if (onFrameDrawn_) onFrameDrawn_(current_);
     inner_.Present();
-    frames_.push_back(std::exchange(current_, {}));
+    drawn_.clear();
+    BareFrame drawn = std::exchange(current_, {});
+    if (!onFrameDrawn_) frames_.push_back(std::move(drawn));
 }

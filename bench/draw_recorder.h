@@ -3,7 +3,9 @@
 // plain SDL calls (BareFrame), so a bare program can draw the very same frames. Textures
 // are written down by what they show (sprite or text) rather than by pointer: the text
 // cache may drop one between recording and replay, and Textures() fetches them afresh.
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,15 @@
 class DrawRecorder final : public engine::RenderDevice {
 public:
     explicit DrawRecorder(engine::RenderDevice& inner) : inner_(inner) {}
+    // Standing in for the game's own device, which it then owns.
+    explicit DrawRecorder(std::unique_ptr<engine::RenderDevice> inner) : owned_(std::move(inner)), inner_(*owned_) {}
+
+    // Each frame goes to `drawn` once drawn, before it is presented (while every texture it
+    // names is still live), instead of to the list TakeFrames() returns.
+    void OnFrameDrawn(std::function<void(const BareFrame&)> drawn) { onFrameDrawn_ = std::move(drawn); }
+    // The SDL texture the frame being drawn names by index i (null: none): live until the
+    // frame is presented.
+    SDL_Texture* LiveTexture(int index) const;
 
     // The frames presented so far; the recorder starts on a new list.
     std::vector<BareFrame> TakeFrames();
@@ -27,7 +38,9 @@ public:
     const engine::Texture* SpriteTexture(const engine::Sprite& sprite) override;
     const engine::Texture* SpriteTextureAt(const engine::Sprite& sprite, float drawnPixels) override;
     const engine::Texture* TextTexture(const std::string& utf8, const engine::TextStyle& style) override;
+    void Prepare(const engine::Sprite& sprite, float drawnPixels) override { inner_.Prepare(sprite, drawnPixels); }
     bool HasEmoji(const std::string& utf8) override { return inner_.HasEmoji(utf8); }
+    float pixelsPerPoint() const override { return inner_.pixelsPerPoint(); }
 
     void Clear(engine::Color c) override;
     void DrawGeometry(const engine::Texture* texture, const std::vector<engine::Vertex>& vertices,
@@ -36,7 +49,9 @@ public:
                   engine::Color tint) override;
     void SetClip(const engine::Rect* pixelsTopLeft) override;
     void Present() override;
+    void KeepNextFrame() override { inner_.KeepNextFrame(); }
     bool SaveScreenshot(const std::string& pngPath) override { return inner_.SaveScreenshot(pngPath); }
+    bool ReadPixels(std::vector<std::uint8_t>& rgba) override { return inner_.ReadPixels(rgba); }
 
 private:
     struct Recipe {
@@ -47,12 +62,18 @@ private:
         engine::TextStyle style;
     };
     const engine::Texture* Remember(const engine::Texture* texture, Recipe recipe);
-    int IndexOf(const engine::Texture* texture) const;
+    // The texture's index, noted as drawn in this frame.
+    int Drawn(const engine::Texture* texture);
 
+    std::unique_ptr<engine::RenderDevice> owned_;
     engine::RenderDevice& inner_;
     std::vector<Recipe> recipes_;
     // The recipe each texture pointer was last fetched for.
     std::map<const engine::Texture*, int> fetched_;
+    // The textures the frame being drawn has drawn, by index: a pointer may be fetched again
+    // for a new recipe within the frame, and the old index must still find its texture.
+    std::map<int, SDL_Texture*> drawn_;
+    std::function<void(const BareFrame&)> onFrameDrawn_;
     std::vector<BareFrame> frames_;
     BareFrame current_;
     std::vector<SDL_Vertex> vertices_;

@@ -166,13 +166,25 @@ echo "|------------------------------------------------------|---------:|-------
 drawn_peak=$(for i in 1 2 3; do "$game" --headless --autoplay "$drawn_levels" --mistakes 0.2 --draw --data-dir "$work/drawn$i" 2>/dev/null | summary_field 'peak memory'; done | median)
 awk -v p="$drawn_peak" -v b="$bare_peak" -v n="$drawn_levels" 'BEGIN {
   printf "| %-52s | %8.1f | %8.1f | %7.2f |\n", "headless, " n " levels drawn (mistakes 0.2)", p, b / 1024, p * 1024 / b }'
+# Like for like: the bare start drawing, instead of its emoji, the heaviest frame of the same
+# session (the most texture bytes a bare program needs to draw one of its frames).
+heaviest=$build/bench/heaviest_frame
+if [ -x "$heaviest" ] && "$heaviest" "$work/heaviest.frame" --headless --autoplay "$drawn_levels" --mistakes 0.2 --draw \
+    --data-dir "$work/heaviest" 2>"$work/heaviest.log" >/dev/null; then
+  bare_frame_peak=$(for i in 1 2 3; do peak_kb "$bare" --frame "$work/heaviest.frame"; done | median)
+  awk -v p="$drawn_peak" -v b="$bare_frame_peak" -v n="$drawn_levels" 'BEGIN {
+    printf "| %-52s | %8.1f | %8.1f | %7.2f |\n", "headless, " n " levels drawn, bare draws its heaviest frame", p, b / 1024, p * 1024 / b }'
+  heaviest_note=$(grep '^heaviest frame: ' "$work/heaviest.log")
+else
+  heaviest_note="no heaviest frame: $(tail -1 "$work/heaviest.log" 2>/dev/null)"
+fi
 if [ -n "${xvfb:-}" ]; then
   bare_window_peak=$(for i in 1 2 3; do peak_kb env DISPLAY="$display" SDL_AUDIODRIVER=dummy "$bare" --window; done | median)
   window_peak=$(for i in 1 2 3; do env DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" --autoplay "$window_levels" --mistakes 0.2 --draw --data-dir "$work/window$i" 2>/dev/null | summary_field 'peak memory'; done | median)
   awk -v p="$window_peak" -v b="$bare_window_peak" -v n="$window_levels" 'BEGIN {
     printf "| %-52s | %8.1f | %8.1f | %7.2f |\n", "window, " n " levels drawn (mistakes 0.2)", p, b / 1024, p * 1024 / b }'
 fi
-echo "Target: ≤ 1.5 × the bare start's peak."
+echo "Target: ≤ 1.5 × the bare start's peak. ($heaviest_note)"
 
 results=$build/bench/smile_bench.json
 [ -f "$results" ] || exit 0

@@ -167,6 +167,7 @@ bool GameApp::StartBackends() {
         Log::Error("no drawing device; try --headless");
         return false;
     }
+    if (wrapDevice_) device_ = wrapDevice_(std::move(device_));
     if (device_->window()) events_ = std::make_unique<SdlEventPump>(*device_);
     return true;
 }

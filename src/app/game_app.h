@@ -4,8 +4,10 @@
 // fixed 1/60 s frames when headless), with the automation port when asked for.
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/app_options.h"
 #include "platform/render/render_system.h"
@@ -28,6 +30,11 @@ public:
     ~GameApp();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
+
+    // Wraps the drawing device once made, before anything draws with it (a benchmark's
+    // recorder); call before Start().
+    using DeviceWrapper = std::function<std::unique_ptr<engine::RenderDevice>(std::unique_ptr<engine::RenderDevice>)>;
+    void WrapDevice(DeviceWrapper wrap) { wrapDevice_ = std::move(wrap); }
 
     // Opens the data folder, log, store, services, device and scene; false (logged) on failure.
     bool Start();
@@ -63,6 +70,7 @@ private:
     std::string dataDir_;
     engine::ManualClock* clock_ = nullptr;  // owned by WallClock
     double clockRemainderMs_ = 0;
+    DeviceWrapper wrapDevice_;
     std::unique_ptr<engine::RenderDevice> device_;
     engine::RenderSystem renderer_;
     std::unique_ptr<engine::World> world_;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "platform/core/log.h"
+#include "platform/services/network.h"
 #include "platform/time/time.h"
 
 namespace engine {
@@ -24,28 +26,45 @@ void RunStep(CallbackQueue& queue, Steps steps, std::size_t i, bool now) {
 
 }  // namespace
 
-SimulatedMediationSdk::SimulatedMediationSdk(AdMode mode, CallbackQueue& queue) : mode_(mode), queue_(queue) {}
+SimulatedMediationSdk::SimulatedMediationSdk(AdMode mode, CallbackQueue& queue) : mode_(mode), queue_(queue) {
+    Network::onReachabilityChanged().Add({this, "FollowNetwork"}, [this](bool online) { FollowNetwork(online); });
+}
+
+SimulatedMediationSdk::~SimulatedMediationSdk() { Network::onReachabilityChanged().Remove({this, "FollowNetwork"}); }
 
 AdError SimulatedMediationSdk::Unavailable() const {
     if (mode_ == AdMode::NoFill) return {AdError::NoFill, "No fill (simulated)"};
+    if (!Network::IsReachable()) return {AdError::NoInternet, "No internet connection (simulated)"};
     return {AdError::NotLoaded, "Not loaded yet (simulated)"};
 }
+
+float SimulatedMediationSdk::LoadTime() const { return mode_ == AdMode::Demo ? DemoLoadTime : 0; }
 
 void SimulatedMediationSdk::Chain(std::vector<std::function<void()>> steps) {
     RunStep(queue_, std::make_shared<std::vector<std::function<void()>>>(std::move(steps)), 0, false);
 }
 
 void SimulatedMediationSdk::Start() {
+    started_ = true;
     if (mode_ == AdMode::NoFill) {
         queue_.Raise(onRewardedVideoAdUnavailableEvent);
         return;
     }
+    LoadRewardedVideos();
+}
+
+void SimulatedMediationSdk::LoadRewardedVideos() {
+    if (!Network::IsReachable()) {
+        Log::Info("Simulated ads: no internet; rewarded videos load once it returns");
+        return;
+    }
     queue_.Post(
-        [this] {
+        [this, change = networkChanges_] {
+            if (change != networkChanges_) return;
             rewardedAvailable_ = true;
             onRewardedVideoAdAvailableEvent.Invoke(Info("rewarded_video"));
         },
-        mode_ == AdMode::Demo ? DemoLoadTime : 0);
+        LoadTime());
 }
 
 void SimulatedMediationSdk::LoadInterstitial() {
@@ -54,14 +73,39 @@ void SimulatedMediationSdk::LoadInterstitial() {
         queue_.Raise(onInterstitialAdLoadFailedEvent, Unavailable());
         return;
     }
+    if (!Network::IsReachable()) {
+        Log::Info("Simulated ads: no internet; the interstitial loads once it returns");
+        interstitialWanted_ = true;
+        queue_.Raise(onInterstitialAdLoadFailedEvent, Unavailable());
+        return;
+    }
     interstitialLoading_ = true;
     queue_.Post(
-        [this] {
+        [this, change = networkChanges_] {
+            if (change != networkChanges_) return;
             interstitialLoading_ = false;
             interstitialReady_ = true;
             onInterstitialAdReadyEvent.Invoke(Info("interstitial"));
         },
-        mode_ == AdMode::Demo ? DemoLoadTime : 0);
+        LoadTime());
+}
+
+// A lost connection drops what was loaded (a real network's fill expires with it); its
+// return loads again what the game had wanted.
+void SimulatedMediationSdk::FollowNetwork(bool online) {
+    ++networkChanges_;
+    if (!online) {
+        Log::Info("Simulated ads: connection lost; no ads until it returns");
+        interstitialWanted_ = interstitialWanted_ || interstitialReady_ || interstitialLoading_;
+        interstitialReady_ = interstitialLoading_ = false;
+        if (std::exchange(rewardedAvailable_, false)) queue_.Raise(onRewardedVideoAdUnavailableEvent);
+        return;
+    }
+    Log::Info("Simulated ads: connection back; ads load again");
+    if (mode_ == AdMode::NoFill) return;
+    if (started_) LoadRewardedVideos();
+    if (std::exchange(interstitialWanted_, false)) LoadInterstitial();
+    if (std::exchange(bannerWanted_, false)) LoadBanner();
 }
 
 void SimulatedMediationSdk::OpenScreen(Screen s) {
@@ -172,7 +216,17 @@ void SimulatedMediationSdk::LoadBanner() {
         queue_.Raise(onBannerAdLoadFailedEvent, Unavailable());
         return;
     }
+    if (!Network::IsReachable()) {
+        Log::Info("Simulated ads: no internet; the banner loads once it returns");
+        bannerWanted_ = true;
+        queue_.Raise(onBannerAdLoadFailedEvent, Unavailable());
+        return;
+    }
     queue_.Post([this] {
+        if (!Network::IsReachable()) {
+            bannerWanted_ = true;
+            return;
+        }
         bannerLoaded_ = true;
         onBannerAdLoadedEvent.Invoke(Info("banner"));
     });

@@ -4,6 +4,9 @@
 // screen; the simulated publisher SDK loads banners and shows rewarded videos through it.
 // The visible cards of demo mode are drawn by SimulatedAdOverlay from the state here, and
 // its buttons call CloseAd and ClickAd.
+// Offline (Network) nothing loads: what was loaded is dropped, loads fail with NoInternet,
+// and once the network returns the videos, the interstitial and the banner that were
+// wanted load again.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,6 +30,9 @@ public:
     enum class Screen { None, Interstitial, RewardedVideo };
 
     SimulatedMediationSdk(AdMode mode, CallbackQueue& queue);
+    ~SimulatedMediationSdk() override;
+    SimulatedMediationSdk(const SimulatedMediationSdk&) = delete;
+    SimulatedMediationSdk& operator=(const SimulatedMediationSdk&) = delete;
 
     AdMode mode() const { return mode_; }
 
@@ -60,6 +66,9 @@ public:
 private:
     AdInfo Info(const char* unit) const { return {unit, "simulated"}; }
     AdError Unavailable() const;
+    float LoadTime() const;
+    void LoadRewardedVideos();
+    void FollowNetwork(bool online);
     // Runs each step on its own frame, one after another.
     void Chain(std::vector<std::function<void()>> steps);
     void OpenScreen(Screen s);
@@ -67,6 +76,11 @@ private:
 
     AdMode mode_;
     CallbackQueue& queue_;
+    bool started_ = false;
+    // Counts connection changes: a fill posted before one is stale.
+    std::uint64_t networkChanges_ = 0;
+    bool interstitialWanted_ = false;  // to load once the network returns
+    bool bannerWanted_ = false;
     bool interstitialReady_ = false;
     bool interstitialLoading_ = false;
     bool rewardedAvailable_ = false;

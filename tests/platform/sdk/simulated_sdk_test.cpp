@@ -13,6 +13,7 @@
 #include "platform/sdk/simulated_analytics_sdk.h"
 #include "platform/sdk/simulated_mediation_sdk.h"
 #include "platform/sdk/simulated_publisher_sdk.h"
+#include "platform/services/network.h"
 #include "sdk_recorder.h"
 
 using namespace engine;
@@ -26,7 +27,10 @@ constexpr float kFrame = 1.f / 60;
 class SimulatedSdkTest : public ::testing::Test {
 protected:
     // Leaves the default services behind for whatever runs next.
-    void TearDown() override { Sdks::UseSimulated(AdMode::Instant, ""); }
+    void TearDown() override {
+        Network::ForceReachable(std::nullopt);
+        Sdks::UseSimulated(AdMode::Instant, "");
+    }
     World world;
     SdkRecorder rec;
 
@@ -180,6 +184,51 @@ TEST_F(SimulatedSdkTest, DemoInterstitialClosesOnlyAfterItsCountdown) {
     Seconds(2.1f);
     EXPECT_TRUE(ads.CloseAd());
     EXPECT_EQ(ads.screen(), SimulatedMediationSdk::Screen::None);
+}
+
+TEST_F(SimulatedSdkTest, OfflineNothingIsServedAndTheReturnLoadsAgain) {
+    Use(AdMode::Instant);
+    Started();
+    MediationSdk& ads = Sdks::Mediation();
+    ads.LoadInterstitial();
+    Frames(1);
+    ASSERT_TRUE(ads.IsInterstitialReady());
+    ASSERT_TRUE(ads.IsRewardedVideoAvailable());
+
+    rec.Mark();
+    Network::ForceReachable(false);
+    EXPECT_FALSE(ads.IsInterstitialReady());
+    EXPECT_FALSE(ads.IsRewardedVideoAvailable());
+    ads.ShowInterstitial();
+    ads.ShowRewardedVideo("RV_HINT");
+    ads.LoadInterstitial();
+    Sdks::Publisher().LoadBanner(BannerSize::Smart, BannerPosition::Bottom);
+    Seconds(1);
+    Network::ForceReachable(true);
+    Frames(1);
+    EXPECT_EQ(rec.log, (Lines{"+1 RewardedVideoAdUnavailable()", "+1 InterstitialAdShowFailed(510)",
+                              "+1 RewardedVideoAdShowFailed(510)", "+1 InterstitialAdLoadFailed(510)",
+                              "+1 BannerAdLoadFailed(510)", "+61 RewardedVideoAdAvailable()",
+                              "+61 InterstitialAdReady()", "+61 BannerAdLoaded()"}));
+    EXPECT_TRUE(ads.IsInterstitialReady());
+    EXPECT_TRUE(ads.IsRewardedVideoAvailable());
+}
+
+// Demo fills take a second: one under way when the connection goes never lands, and a
+// launch offline loads its videos only after the return.
+TEST_F(SimulatedSdkTest, DemoFillsWaitForTheNetwork) {
+    Network::ForceReachable(false);
+    Use(AdMode::Demo);
+    Started();
+    Network::ForceReachable(true);
+    Sdks::Mediation().LoadInterstitial();
+    Seconds(SimulatedMediationSdk::DemoLoadTime / 2);
+    Network::ForceReachable(false);
+    Seconds(SimulatedMediationSdk::DemoLoadTime);
+    EXPECT_EQ(rec.log, Lines{});
+    Network::ForceReachable(true);
+    Seconds(SimulatedMediationSdk::DemoLoadTime + 0.1f);
+    EXPECT_EQ(rec.log, (Lines{"+151 RewardedVideoAdAvailable()", "+151 InterstitialAdReady()"}));
 }
 
 TEST_F(SimulatedSdkTest, AnalyticsWritesJsonLinesIntoTheDataDir) {

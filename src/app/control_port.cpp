@@ -8,6 +8,7 @@
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
+#include "platform/services/network.h"
 #include "platform/store/player_prefs.h"
 #include "platform/time/time.h"
 #include "platform/time/wall_clock.h"
@@ -68,6 +69,7 @@ ControlPort::Json ControlPort::Dispatch(const Json& cmd) {
     if (name == "key") return Key(cmd);
     if (name == "pref") return Pref(cmd);
     if (name == "clock") return Clock(cmd);
+    if (name == "network") return Network(cmd);
     if (name == "screenshot") return Screenshot(cmd);
     if (name == "quit") {
         hooks_.reply(Json{{"ok", true}}.dump());
@@ -243,6 +245,13 @@ ControlPort::Json ControlPort::Clock(const Json& cmd) {
         return Error("clock needs \"set\" or \"advance\"");
     }
     return {{"ok", true}, {"utcMillis", clock_.UtcMillis()}, {"local", clock_.LocalNow().DateTimeString()}};
+}
+
+// The connection switched while the game runs, as a phone losing and finding its signal.
+ControlPort::Json ControlPort::Network(const Json& cmd) {
+    if (!cmd.contains("on") || !cmd["on"].is_boolean()) return Error("network needs \"on\": true or false");
+    engine::Network::ForceReachable(cmd["on"].get<bool>());
+    return {{"ok", true}, {"on", engine::Network::IsReachable()}};
 }
 
 ControlPort::Json ControlPort::Screenshot(const Json& cmd) {

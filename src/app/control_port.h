@@ -51,6 +51,7 @@ private:
     Json Key(const Json& cmd);
     Json Pref(const Json& cmd);
     Json Clock(const Json& cmd);
+    Json Network(const Json& cmd);
     Json Screenshot(const Json& cmd);
 
     // The screen point (bottom-left, drawable pixels) a command names by "x"/"y", or a

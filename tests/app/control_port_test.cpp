@@ -111,6 +111,7 @@ TEST_P(ControlPortTest, AbsurdLinesGetOneErrorAndChangeNothing) {
         {R"({"cmd":"clock","advance":1e300})", "years 1 to 9999"},
         {R"({"cmd":"clock","set":"2026-12-22T10:00:00+99999999:00"})", "clock set wants"},
         {R"({"cmd":"clock","set":"2000000000-01-01T00:00:00Z"})", "clock set wants"},
+        {R"({"cmd":"network","on":"off"})", "network needs \"on\""},
     };
     const std::int64_t before = clock_.UtcMillis();
     for (const auto& c : cases) {

@@ -27,7 +27,7 @@ constexpr std::size_t kTextCacheKeptBytes = 1u << 20;
 constexpr std::size_t kSpriteCacheEntries = 512;
 constexpr std::size_t kSpriteCacheBytes = 24u << 20;
 constexpr std::size_t kSpriteCacheKeptBytes = 4u << 20;
-constexpr int kMaxShrink = 5;  // halvings of a sprite picture
+constexpr int kMaxShrink = 10;  // steps down from a sprite's full size, each ×3/4 or ×2/3 (×1/2 every two)
 // Full sizes of the emoji and pictures drawn shrunk, a few bytes each.
 constexpr std::size_t kMaxKnownSides = 4096;
 // Pictures asked for ahead are made at the end of a frame for at most this long (a glyph
@@ -289,8 +289,12 @@ const Texture* SdlRenderDevice::BaseTexture(const Sprite& sprite) {
     return sprites_->Get(key_, [&] { return RenderFull(sprite); });
 }
 
+int SdlRenderDevice::ShrunkSide(int side, int level) {
+    return std::max(1, (level % 2 == 0 ? side : side * 3 / 4) >> (level / 2));
+}
+
 SurfacePtr SdlRenderDevice::Shrunk(const SDL_Surface& full, int level) {
-    SurfacePtr small = NewRgbaSurface(std::max(1, full.w >> level), std::max(1, full.h >> level));
+    SurfacePtr small = NewRgbaSurface(ShrunkSide(full.w, level), ShrunkSide(full.h, level));
     if (small) ResampleInto(full, *small, {0, 0, small->w, small->h});
     return small;
 }
@@ -312,7 +316,8 @@ const Texture* SdlRenderDevice::SpriteTextureAt(const Sprite& sprite, float draw
         if (fullSides_.size() >= kMaxKnownSides) fullSides_.clear();
         known = fullSides_.emplace(key_, full ? std::max(full->w, full->h) : 0).first;
     }
-    const int level = ShrinkLevel(known->second, drawnPixels);
+    // A picture is large and seldom grows on screen: its copy comes closer to the drawn size.
+    const int level = ShrinkLevel(known->second, drawnPixels, sprite.kind == Sprite::Kind::Picture ? 1 : 2);
     if (level > 0) key_.push_back(static_cast<char>('0' + level));
     return sprites_->Get(key_, [&] {
         if (!rendered) full = RenderFull(sprite);
@@ -321,10 +326,11 @@ const Texture* SdlRenderDevice::SpriteTextureAt(const Sprite& sprite, float draw
     });
 }
 
-// Halvings while the copy stays at least as big as drawn: filtering then never skips texels.
-int SdlRenderDevice::ShrinkLevel(int longer, float drawnPixels) {
+// Steps down while the copy stays at least as big as drawn: filtering then never skips texels.
+// `step` 2 halves only, so that a sprite growing on screen is made at fewer sizes.
+int SdlRenderDevice::ShrinkLevel(int longer, float drawnPixels, int step) {
     int level = 0;
-    while (level < kMaxShrink && static_cast<float>(longer >> (level + 1)) >= drawnPixels) ++level;
+    while (level + step <= kMaxShrink && static_cast<float>(ShrunkSide(longer, level + step)) >= drawnPixels) level += step;
     return level;
 }
 
@@ -332,14 +338,14 @@ int SdlRenderDevice::ShrinkLevel(int longer, float drawnPixels) {
 // knows that size from its parameters.
 const Texture* SdlRenderDevice::ShapeAt(const Sprite& sprite, float drawnPixels) {
     const ShapeParams params = ShapeParams::Of(sprite);
-    const int level = ShrinkLevel(ShapeRasterizer::LongSide(params), drawnPixels);
+    const int level = ShrinkLevel(ShapeRasterizer::LongSide(params), drawnPixels, 2);
     if (level == 0) return BaseTexture(sprite);
     MakeSpriteCache();
     key_.clear();
     key_.push_back('S');
     AppendBytes(key_, params);
     key_.push_back(static_cast<char>('0' + level));
-    return sprites_->Get(key_, [&] { return ShapeRasterizer::Rasterize(params, ShapeRasterizer::kShortSide >> level); });
+    return sprites_->Get(key_, [&] { return ShapeRasterizer::Rasterize(params, ShrunkSide(ShapeRasterizer::kShortSide, level)); });
 }
 
 const Texture* SdlRenderDevice::TextTexture(const std::string& utf8, const TextStyle& style) {

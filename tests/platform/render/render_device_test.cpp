@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/pictures.h"
+#include "platform/render/surface_ops.h"
 #include "render_fixture.h"
 
 using namespace engine;
@@ -79,6 +81,24 @@ TEST_F(RenderDeviceTest, SpriteTexturesAreMadeOnceAndShared) {
     EXPECT_LT(small->width, 80);
     EXPECT_EQ(device->SpriteTextureAt(Sprite::Emoji("🐶"), 41), small);
     EXPECT_EQ(device->SpriteTextureAt(Sprite::Emoji("🐶"), 500), dog);
+}
+
+// A picture steps down by thirds and quarters as well as halves, an emoji only by halves: a
+// 512-texel drawing shown at 368 pixels is kept at 384, not at all its 512.
+TEST_F(RenderDeviceTest, ShrunkCopiesComeCloseToTheDrawnSize) {
+    Pictures::Register("test/square512", [] { return NewRgbaSurface(512, 512); });
+    const Sprite square = Sprite::Picture("test/square512", {1, 1});
+    const struct {
+        float drawn;
+        int side;
+    } pictureCases[] = {{600, 512}, {400, 512}, {368, 384}, {256, 256}, {190, 192}, {129, 192}, {128, 128}};
+    for (const auto& c : pictureCases) {
+        const Texture* t = device->SpriteTextureAt(square, c.drawn);
+        ASSERT_NE(t, nullptr) << c.drawn;
+        EXPECT_EQ(t->width, c.side) << "drawn at " << c.drawn;
+    }
+    const int full = device->SpriteTexture(Sprite::Emoji("🐶"))->width;
+    EXPECT_EQ(device->SpriteTextureAt(Sprite::Emoji("🐶"), static_cast<float>(full) * 0.7f)->width, full);
 }
 
 TEST_F(RenderDeviceTest, CurrentIsTheNewestLiveDevice) {

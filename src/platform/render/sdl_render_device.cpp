@@ -299,9 +299,14 @@ SurfacePtr SdlRenderDevice::Shrunk(const SDL_Surface& full, int level) {
     return small;
 }
 
+const Texture* SdlRenderDevice::SpriteTextureAt(const Sprite& sprite, float drawnPixels) {
+    if (software_ && sprite.kind == Sprite::Kind::Picture && drawnPixels >= 1) return RestingPicture(sprite, drawnPixels);
+    return ShrunkTexture(sprite, drawnPixels);
+}
+
 // Only the copy that is drawn is kept: the full-size picture is made on the CPU to be
 // shrunk and let go, and its size is remembered so later draws pick their copy unmade.
-const Texture* SdlRenderDevice::SpriteTextureAt(const Sprite& sprite, float drawnPixels) {
+const Texture* SdlRenderDevice::ShrunkTexture(const Sprite& sprite, float drawnPixels) {
     if (sprite.kind == Sprite::Kind::Shape && drawnPixels > 0) return ShapeAt(sprite, drawnPixels);
     if (drawnPixels <= 0 || (sprite.kind != Sprite::Kind::Emoji && sprite.kind != Sprite::Kind::Picture))
         return BaseTexture(sprite);
@@ -324,6 +329,32 @@ const Texture* SdlRenderDevice::SpriteTextureAt(const Sprite& sprite, float draw
         if (!full || level == 0) return std::move(full);
         return Shrunk(*full, level);
     });
+}
+
+// A picture resting on screen (drawn at one size frames running) is drawn from a copy at
+// that size, made as the tinted copies are, so the pixels are the same: the blitter copies
+// it plainly, and its shrunk picture, no longer drawn, goes like any other texture.
+const Texture* SdlRenderDevice::RestingPicture(const Sprite& sprite, float drawnPixels) {
+    MakeSpriteCache();
+    PictureKey(sprite);
+    const auto known = fullSides_.find(key_);
+    if (known == fullSides_.end()) return ShrunkTexture(sprite, drawnPixels);  // learns the size
+    const int level = ShrinkLevel(known->second, drawnPixels, 1);
+    const int px = static_cast<int>(drawnPixels);
+    if (px >= ShrunkSide(known->second, level)) return ShrunkTexture(sprite, drawnPixels);
+    if (level > 0) key_.push_back(static_cast<char>('0' + level));
+    key_.push_back('=');
+    AppendBytes(key_, px);
+    if (!resting_.Drawn(key_)) return ShrunkTexture(sprite, drawnPixels);
+    if (const Texture* resting = sprites_->Find(key_)) return resting;
+    const std::string restingKey = key_;
+    const Texture* shrunk = ShrunkTexture(sprite, drawnPixels);
+    if (!shrunk) return nullptr;
+    const float scale = drawnPixels / static_cast<float>(std::max(shrunk->width, shrunk->height));
+    const int w = shrunk->width >= shrunk->height ? px : static_cast<int>(static_cast<float>(shrunk->width) * scale);
+    const int h = shrunk->height >= shrunk->width ? px : static_cast<int>(static_cast<float>(shrunk->height) * scale);
+    if (!copies_) copies_ = std::make_unique<TintedCopies>(renderer_);
+    return sprites_->GetBaked(restingKey, [&] { return copies_->ScaledCopy(*shrunk, std::max(w, 1), std::max(h, 1)); });
 }
 
 // Steps down while the copy stays at least as big as drawn: filtering then never skips texels.
@@ -379,7 +410,7 @@ void SdlRenderDevice::MakePrepared(std::uint64_t drawTicks) {
     if (seconds <= 0) return;
     const auto budget = static_cast<Uint64>(seconds * frequency);
     while (!prepared_.empty() && SDL_GetPerformanceCounter() - start < budget) {
-        SpriteTextureAt(prepared_.front().first, prepared_.front().second);
+        ShrunkTexture(prepared_.front().first, prepared_.front().second);
         // key_ is the key the sprite's texture was got under.
         if (sprites_) sprites_->HoldFor(key_, kPreparedHeldFrames);
         prepared_.pop_front();
@@ -519,6 +550,7 @@ void SdlRenderDevice::SetClip(const Rect* r) {
 
 void SdlRenderDevice::Present() {
     if (copies_) copies_->EndFrame();
+    resting_.EndFrame();
     const Uint64 drawn = SDL_GetPerformanceCounter();
     ShowFrame();
     MakePrepared(drawing_ ? drawn - drawStart_ : 0);

@@ -15,6 +15,7 @@
 
 #include "platform/render/emoji_font.h"
 #include "platform/render/render_device.h"
+#include "platform/render/steady_sizes.h"
 #include "platform/render/text_composer.h"
 #include "platform/render/texture_cache.h"
 #include "platform/render/tinted_copies.h"
@@ -81,6 +82,9 @@ private:
     static int ShrinkLevel(int longer, float drawnPixels, int step);
     static int ShrunkSide(int side, int level);
     const Texture* ShapeAt(const Sprite& sprite, float drawnPixels);
+    // The sprite's shrunk copy for drawnPixels (the full-size one when drawn large).
+    const Texture* ShrunkTexture(const Sprite& sprite, float drawnPixels);
+    const Texture* RestingPicture(const Sprite& sprite, float drawnPixels);
     void ShowFrame();
     // Makes asked-for pictures until the frame's share of time for it is spent: less, or
     // none, after a frame that took long to draw (`drawTicks`, performance counter ticks).
@@ -108,6 +112,7 @@ private:
     std::unique_ptr<TextComposer> composer_;
     std::unique_ptr<TextureCache> sprites_, texts_;
     std::unique_ptr<TintedCopies> copies_;
+    SteadySizes resting_;  // pictures by their copy's key and drawn size
     std::unordered_map<std::string, int> fullSides_;  // longer side of a full-size picture, by key
     std::deque<std::pair<Sprite, float>> prepared_;  // asked for, not made yet
     std::uint64_t drawStart_ = 0;  // performance counter at the frame's first clear

@@ -16,14 +16,36 @@ void TextureCache::Clear() {
     bytes_ = 0;
 }
 
+namespace {
+
+std::uint64_t NextSerial() {
+    static std::uint64_t made = 0;
+    return ++made;
+}
+
+}  // namespace
+
 Texture TextureCache::Upload(SDL_Surface* picture) const {
     if (!picture) return {};
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, picture);
     if (!t) return {};
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    static std::uint64_t made = 0;
-    return {t, picture->w, picture->h, ++made};
+    return {t, picture->w, picture->h, NextSerial()};
+}
+
+Texture TextureCache::Adopt(SDL_Texture* texture) {
+    Texture t{texture, 0, 0, 0};
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &t.width, &t.height) != 0) return {};
+    t.serial = NextSerial();
+    return t;
+}
+
+const Texture* TextureCache::Find(const std::string& key) {
+    const auto it = entries_.find(key);
+    if (it == entries_.end()) return nullptr;
+    ++clock_;
+    return Use(it->second);
 }
 
 void TextureCache::HoldFor(const std::string& key, std::uint64_t frames) {

@@ -33,18 +33,15 @@ public:
     // could not be made is remembered as missing, so it is not retried every frame.
     template <class Make>
     const Texture* Get(const std::string& key, Make&& make) {
-        ++clock_;
-        auto it = entries_.find(key);
-        if (it == entries_.end()) {
-            const Texture made = Upload(make().get());
-            EvictFor(1, Bytes(made), lastFrameStart_);
-            bytes_ += Bytes(made);
-            it = entries_.emplace(key, Entry{made, 0}).first;
-        }
-        it->second.lastUse = clock_;
-        it->second.heldUntil = 0;  // drawn: an entry like any other
-        return it->second.texture.sdl ? &it->second.texture : nullptr;
+        return Got(key, [&] { return Upload(make().get()); });
     }
+    // The same with bake() making the SDL texture itself (a copy drawn by the renderer).
+    template <class Bake>
+    const Texture* GetBaked(const std::string& key, Bake&& bake) {
+        return Got(key, [&] { return Adopt(bake()); });
+    }
+    // The texture for `key` if it is held (got, as by Get), else null.
+    const Texture* Find(const std::string& key);
     // Textures got from now on are this frame's; those past the kept bytes that the frame
     // just ended did not draw go.
     void BeginFrame();
@@ -60,7 +57,26 @@ private:
         std::uint64_t lastUse = 0;
         std::uint64_t heldUntil = 0;  // the first frame it is no longer held in
     };
+    template <class Make>
+    const Texture* Got(const std::string& key, Make&& make) {
+        ++clock_;
+        auto it = entries_.find(key);
+        if (it == entries_.end()) {
+            const Texture made = make();
+            EvictFor(1, Bytes(made), lastFrameStart_);
+            bytes_ += Bytes(made);
+            it = entries_.emplace(key, Entry{made, 0}).first;
+        }
+        return Use(it->second);
+    }
+    const Texture* Use(Entry& entry) {
+        entry.lastUse = clock_;
+        entry.heldUntil = 0;  // drawn: an entry like any other
+        return entry.texture.sdl ? &entry.texture : nullptr;
+    }
     Texture Upload(SDL_Surface* picture) const;
+    // An SDL texture made elsewhere, owned from now on.
+    static Texture Adopt(SDL_Texture* texture);
     static std::size_t Bytes(const Texture& t) { return static_cast<std::size_t>(t.width) * t.height * 4; }
     // Makes room for `count` more entries of `bytes` in all, sparing past the kept bytes the
     // entries got since `spared` (a clock value).

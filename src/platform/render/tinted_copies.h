@@ -36,6 +36,11 @@ public:
     // colour changes every frame (a tween from clear) repaints the copy it made the frame
     // before rather than holding one more full-screen copy a frame.
     SDL_Texture* FindFill(SDL_Color color, int w, int h);
+    // `texture` drawn whole at w×h into a texture of its own, as the copies are made (the same
+    // pixels); the caller owns it.
+    SDL_Texture* ScaledCopy(const Texture& texture, int w, int h) const {
+        return BakeCopy(texture.sdl, {0, 0, texture.width, texture.height}, {255, 255, 255, 255}, w, h);
+    }
     void EndFrame();
     void Clear();
     std::size_t size() const { return entries_.size(); }

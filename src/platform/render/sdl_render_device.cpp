@@ -30,6 +30,7 @@ constexpr std::size_t kSpriteCacheKeptBytes = 4u << 20;
 constexpr int kMaxShrink = 10;  // steps down from a sprite's full size, each ×3/4 or ×2/3 (×1/2 every two)
 // Full sizes of the emoji and pictures drawn shrunk, a few bytes each.
 constexpr std::size_t kMaxKnownSides = 4096;
+constexpr int kRestingMinSide = 128;  // texels on the longer side of a shrunk copy worth a resting one
 // Pictures asked for ahead are made at the end of a frame for at most this long (a glyph
 // takes about 0.3 ms, a shape about 1 ms), and no more are queued beyond the bound. A frame
 // whose drawing took most of kPreparedFrameSeconds already gets less or none of it: that is
@@ -300,7 +301,8 @@ SurfacePtr SdlRenderDevice::Shrunk(const SDL_Surface& full, int level) {
 }
 
 const Texture* SdlRenderDevice::SpriteTextureAt(const Sprite& sprite, float drawnPixels) {
-    if (software_ && sprite.kind == Sprite::Kind::Picture && drawnPixels >= 1) return RestingPicture(sprite, drawnPixels);
+    if (software_ && drawnPixels >= 1 && sprite.kind == Sprite::Kind::Shape) return RestingShape(sprite, drawnPixels);
+    if (software_ && drawnPixels >= 1 && sprite.kind == Sprite::Kind::Picture) return RestingPicture(sprite, drawnPixels);
     return ShrunkTexture(sprite, drawnPixels);
 }
 
@@ -331,24 +333,24 @@ const Texture* SdlRenderDevice::ShrunkTexture(const Sprite& sprite, float drawnP
     });
 }
 
-// A picture resting on screen (drawn at one size frames running) is drawn from a copy at
-// that size, made as the tinted copies are, so the pixels are the same: the blitter copies
-// it plainly, and its shrunk picture, no longer drawn, goes like any other texture.
-const Texture* SdlRenderDevice::RestingPicture(const Sprite& sprite, float drawnPixels) {
-    MakeSpriteCache();
-    PictureKey(sprite);
-    const auto known = fullSides_.find(key_);
-    if (known == fullSides_.end()) return ShrunkTexture(sprite, drawnPixels);  // learns the size
-    const int level = ShrinkLevel(known->second, drawnPixels, 1);
+// A picture or shape resting on screen (drawn at one size frames running) smaller than its
+// shrunk copy is drawn from a copy at that size, made as the tinted copies are, so the
+// pixels are the same: the blitter copies it plainly, and the shrunk copy, no longer drawn,
+// goes like any other texture. Small ones (the ring behind each emoji) are left as they are:
+// they cost little, and there are many to look up every frame.
+bool SdlRenderDevice::WorthResting(int shrunkSide, float drawnPixels) {
+    return shrunkSide >= kRestingMinSide && static_cast<int>(drawnPixels) < shrunkSide;
+}
+
+template <class MakeShrunk>
+const Texture* SdlRenderDevice::Resting(float drawnPixels, MakeShrunk&& shrunkCopy) {
     const int px = static_cast<int>(drawnPixels);
-    if (px >= ShrunkSide(known->second, level)) return ShrunkTexture(sprite, drawnPixels);
-    if (level > 0) key_.push_back(static_cast<char>('0' + level));
     key_.push_back('=');
     AppendBytes(key_, px);
-    if (!resting_.Drawn(key_)) return ShrunkTexture(sprite, drawnPixels);
+    if (!resting_.Drawn(key_)) return shrunkCopy();
     if (const Texture* resting = sprites_->Find(key_)) return resting;
     const std::string restingKey = key_;
-    const Texture* shrunk = ShrunkTexture(sprite, drawnPixels);
+    const Texture* shrunk = shrunkCopy();
     if (!shrunk) return nullptr;
     const float scale = drawnPixels / static_cast<float>(std::max(shrunk->width, shrunk->height));
     const int w = shrunk->width >= shrunk->height ? px : static_cast<int>(static_cast<float>(shrunk->width) * scale);
@@ -356,6 +358,33 @@ const Texture* SdlRenderDevice::RestingPicture(const Sprite& sprite, float drawn
     if (!copies_) copies_ = std::make_unique<TintedCopies>(renderer_);
     return sprites_->GetBaked(restingKey, [&] { return copies_->ScaledCopy(*shrunk, std::max(w, 1), std::max(h, 1)); });
 }
+
+const Texture* SdlRenderDevice::RestingShape(const Sprite& sprite, float drawnPixels) {
+    const ShapeParams params = ShapeParams::Of(sprite);
+    const int longer = ShapeRasterizer::LongSide(params);
+    const int level = ShrinkLevel(longer, drawnPixels, 2);
+    const auto shrunk = [&] { return ShapeAt(sprite, params, level); };
+    if (!WorthResting(ShrunkSide(longer, level), drawnPixels)) return shrunk();
+    MakeSpriteCache();
+    key_.clear();
+    key_.push_back('S');
+    AppendBytes(key_, params);
+    if (level > 0) key_.push_back(static_cast<char>('0' + level));
+    return Resting(drawnPixels, shrunk);
+}
+
+const Texture* SdlRenderDevice::RestingPicture(const Sprite& sprite, float drawnPixels) {
+    MakeSpriteCache();
+    PictureKey(sprite);
+    const auto known = fullSides_.find(key_);
+    const auto shrunk = [&] { return ShrunkTexture(sprite, drawnPixels); };
+    if (known == fullSides_.end()) return shrunk();  // learns the size
+    const int level = ShrinkLevel(known->second, drawnPixels, 1);
+    if (!WorthResting(ShrunkSide(known->second, level), drawnPixels)) return shrunk();
+    if (level > 0) key_.push_back(static_cast<char>('0' + level));
+    return Resting(drawnPixels, shrunk);
+}
+
 
 // Steps down while the copy stays at least as big as drawn: filtering then never skips texels.
 // `step` 2 halves only, so that a sprite growing on screen is made at fewer sizes.
@@ -369,7 +398,10 @@ int SdlRenderDevice::ShrinkLevel(int longer, float drawnPixels, int step) {
 // knows that size from its parameters.
 const Texture* SdlRenderDevice::ShapeAt(const Sprite& sprite, float drawnPixels) {
     const ShapeParams params = ShapeParams::Of(sprite);
-    const int level = ShrinkLevel(ShapeRasterizer::LongSide(params), drawnPixels, 2);
+    return ShapeAt(sprite, params, ShrinkLevel(ShapeRasterizer::LongSide(params), drawnPixels, 2));
+}
+
+const Texture* SdlRenderDevice::ShapeAt(const Sprite& sprite, const ShapeParams& params, int level) {
     if (level == 0) return BaseTexture(sprite);
     MakeSpriteCache();
     key_.clear();

@@ -22,6 +22,8 @@
 
 namespace engine {
 
+struct ShapeParams;
+
 class SdlRenderDevice final : public RenderDevice {
 public:
     // Null (with a log line) when SDL cannot make the window or renderer.
@@ -82,9 +84,16 @@ private:
     static int ShrinkLevel(int longer, float drawnPixels, int step);
     static int ShrunkSide(int side, int level);
     const Texture* ShapeAt(const Sprite& sprite, float drawnPixels);
+    const Texture* ShapeAt(const Sprite& sprite, const ShapeParams& params, int level);
     // The sprite's shrunk copy for drawnPixels (the full-size one when drawn large).
     const Texture* ShrunkTexture(const Sprite& sprite, float drawnPixels);
+    static bool WorthResting(int shrunkSide, float drawnPixels);
+    const Texture* RestingShape(const Sprite& sprite, float drawnPixels);
     const Texture* RestingPicture(const Sprite& sprite, float drawnPixels);
+    // The resting copy for key_ (a shrunk copy's key), made from shrunkCopy() once resting;
+    // till then the shrunk copy itself.
+    template <class MakeShrunk>
+    const Texture* Resting(float drawnPixels, MakeShrunk&& shrunkCopy);
     void ShowFrame();
     // Makes asked-for pictures until the frame's share of time for it is spent: less, or
     // none, after a frame that took long to draw (`drawTicks`, performance counter ticks).
@@ -112,7 +121,7 @@ private:
     std::unique_ptr<TextComposer> composer_;
     std::unique_ptr<TextureCache> sprites_, texts_;
     std::unique_ptr<TintedCopies> copies_;
-    SteadySizes resting_;  // pictures by their copy's key and drawn size
+    SteadySizes resting_;  // pictures and shapes by their copy's key and drawn size
     std::unordered_map<std::string, int> fullSides_;  // longer side of a full-size picture, by key
     std::deque<std::pair<Sprite, float>> prepared_;  // asked for, not made yet
     std::uint64_t drawStart_ = 0;  // performance counter at the frame's first clear

@@ -102,9 +102,9 @@ TEST_F(RenderDeviceTest, ShrunkCopiesComeCloseToTheDrawnSize) {
     EXPECT_EQ(device->SpriteTextureAt(Sprite::Emoji("🐶"), static_cast<float>(full) * 0.7f)->width, full);
 }
 
-// A picture resting at one size comes, after a while, from a copy at that size with the same
-// pixels as the scaled draws before it; moving again, it is drawn from its shrunk picture.
-TEST_F(RenderDeviceTest, APictureRestingOnScreenIsDrawnFromACopyAtItsSize) {
+// A picture or shape resting at one size comes, after a while, from a copy at that size with
+// the same pixels as the scaled draws before it; moving again, from its shrunk copy.
+TEST_F(RenderDeviceTest, ASpriteRestingOnScreenIsDrawnFromACopyAtItsSize) {
     Pictures::Register("test/stripes256", [] {
         SurfacePtr s = NewRgbaSurface(256, 256);
         auto* px = static_cast<std::uint32_t*>(s->pixels);
@@ -112,26 +112,32 @@ TEST_F(RenderDeviceTest, APictureRestingOnScreenIsDrawnFromACopyAtItsSize) {
             for (int x = 0; x < 256; ++x) px[y * 256 + x] = (x / 3 + y / 5) % 2 ? 0xff2050e0u : 0xffe0c020u;
         return s;
     });
-    const Sprite stripes = Sprite::Picture("test/stripes256", {1, 1});
+    const struct {
+        Sprite sprite;
+        int shrunk, movedShrunk;  // widths of the shrunk copies for 150.4 and 120 pixels
+    } cases[] = {{Sprite::Picture("test/stripes256", {1, 1}), 192, 128},
+                 {Sprite::Shape(ShapeKind::RoundedRect, {1, 1}, 0.3f), 256, 128}};
     const float drawn = 150.4f;
-    std::vector<std::uint8_t> scaled;
-    const auto drawFrame = [&](float pixels) {
-        const Texture* t = device->SpriteTextureAt(stripes, pixels);
-        device->Clear(Color::black());
-        const Vector2 corners[4] = {{10, 10}, {10 + pixels, 10}, {10 + pixels, 10 + pixels}, {10, 10 + pixels}};
-        device->DrawQuad(t, corners, {0, 0, 1, 1}, Color::white());
-        device->Present();
-        return t;
-    };
-    EXPECT_EQ(drawFrame(drawn)->width, 192);  // and the picture's size is known from now on
-    for (std::uint64_t frame = 1; frame < SteadySizes::kSteadyFrames; ++frame) EXPECT_EQ(drawFrame(drawn)->width, 192);
-    ASSERT_TRUE(device->ReadPixels(scaled));
-    const Texture* resting = drawFrame(drawn);
-    EXPECT_EQ(resting->width, 150);
-    EXPECT_EQ(resting->height, 150);
-    ASSERT_TRUE(device->ReadPixels(pixels));
-    EXPECT_EQ(pixels, scaled) << "the same pixels as the scaled draws";
-    EXPECT_EQ(drawFrame(120)->width, 128) << "moving: the shrunk picture again";
+    for (const auto& c : cases) {
+        const auto drawFrame = [&](float pixels) {
+            const Texture* t = device->SpriteTextureAt(c.sprite, pixels);
+            device->Clear(Color::black());
+            const Vector2 corners[4] = {{10, 10}, {10 + pixels, 10}, {10 + pixels, 10 + pixels}, {10, 10 + pixels}};
+            device->DrawQuad(t, corners, {0, 0, 1, 1}, Color::white());
+            device->Present();
+            return t;
+        };
+        device->SpriteTextureAt(c.sprite, drawn);  // a picture's size is known from now on
+        for (std::uint64_t frame = 1; frame < SteadySizes::kSteadyFrames; ++frame) EXPECT_EQ(drawFrame(drawn)->width, c.shrunk);
+        std::vector<std::uint8_t> scaled;
+        ASSERT_TRUE(device->ReadPixels(scaled));
+        const Texture* resting = drawFrame(drawn);
+        EXPECT_EQ(resting->width, 150);
+        EXPECT_EQ(resting->height, 150);
+        ASSERT_TRUE(device->ReadPixels(pixels));
+        EXPECT_EQ(pixels, scaled) << "the same pixels as the scaled draws";
+        EXPECT_EQ(drawFrame(120)->width, c.movedShrunk) << "moving: the shrunk copy again";
+    }
 }
 
 TEST_F(RenderDeviceTest, CurrentIsTheNewestLiveDevice) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/alpha_runs.h"
 #include "content/content_error.h"
 #include "content/mask_outline.h"
 #include "content/palette.h"
@@ -29,7 +30,14 @@ constexpr int kLineRadius = 2;
 
 struct RegionMask {
     int x = 0, y = 0, w = 0, h = 0;  // box in the picture's texels
-    Bytes alpha;                     // w × h, what shows of the region
+    AlphaRuns alpha;                 // w × h, what shows of the region
+    Color color;
+};
+
+// A region's mask as revealed, with its alpha at full size to trace.
+struct Revealed {
+    int x = 0, y = 0, w = 0, h = 0;
+    Bytes alpha;
     Color color;
 };
 
@@ -65,7 +73,7 @@ Shape Flatten(const SDL_Surface& s) {
 
 // What shows of one region's shape (w wide) under the shapes drawn after it (`cover`, which
 // it joins), cropped to its box. One pass; a region is mostly empty texels, which cost one test.
-RegionMask Reveal(const Shape& shape, int w, Bytes& cover, int& solid) {
+Revealed Reveal(const Shape& shape, int w, Bytes& cover, int& solid) {
     const int h = static_cast<int>(cover.size()) / w;
     Bytes visible(cover.size(), 0);
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
@@ -82,7 +90,7 @@ RegionMask Reveal(const Shape& shape, int w, Bytes& cover, int& solid) {
             solid += shows >= kSolid;
             x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
         }
-    RegionMask m;
+    Revealed m;
     m.color = shape.color;
     if (x1 < 0) return m;
     m.x = x0, m.y = y0, m.w = x1 - x0 + 1, m.h = y1 - y0 + 1;
@@ -98,12 +106,10 @@ std::vector<int> Owners(const Masks& m) {
     Bytes best(owner.size(), 0);
     for (int i = 0; i < static_cast<int>(m.regions.size()); ++i) {
         const RegionMask& r = m.regions[i];
-        for (int y = 0; y < r.h; ++y)
-            for (int x = 0; x < r.w; ++x) {
-                const std::uint8_t a = r.alpha[static_cast<std::size_t>(y) * r.w + x];
-                const std::size_t at = static_cast<std::size_t>(r.y + y) * m.width + r.x + x;
-                if (a >= kSolid / 2 && a > best[at]) best[at] = a, owner[at] = i;
-            }
+        r.alpha.ForEachShown([&](int x, int y, std::uint8_t a) {
+            const std::size_t at = static_cast<std::size_t>(r.y + y) * m.width + r.x + x;
+            if (a >= kSolid / 2 && a > best[at]) best[at] = a, owner[at] = i;
+        });
     }
     return owner;
 }
@@ -115,21 +121,26 @@ SurfacePtr RegionPixels(const RegionMask& r) {
         for (int x = 0; x < r.w; ++x) {
             std::uint8_t* p = Pixel(*s, x, y);
             p[0] = static_cast<std::uint8_t>(r.color.r * 255), p[1] = static_cast<std::uint8_t>(r.color.g * 255);
-            p[2] = static_cast<std::uint8_t>(r.color.b * 255), p[3] = r.alpha[static_cast<std::size_t>(y) * r.w + x];
+            p[2] = static_cast<std::uint8_t>(r.color.b * 255), p[3] = 0;
         }
+    r.alpha.ForEachShown([&](int x, int y, std::uint8_t a) { Pixel(*s, x, y)[3] = a; });
     return s;
 }
 
 SurfacePtr PaperPixels(const Masks& m) {
     SurfacePtr s = NewRgbaSurface(m.width, m.height);
     if (!s) return s;
-    for (const RegionMask& r : m.regions)
+    for (const RegionMask& r : m.regions) {
         for (int y = 0; y < r.h; ++y)
             for (int x = 0; x < r.w; ++x) {
                 std::uint8_t* p = Pixel(*s, r.x + x, r.y + y);
                 p[0] = p[1] = p[2] = 255;
-                p[3] = static_cast<std::uint8_t>(std::min(255, p[3] + r.alpha[static_cast<std::size_t>(y) * r.w + x]));
             }
+        r.alpha.ForEachShown([&](int x, int y, std::uint8_t a) {
+            std::uint8_t* p = Pixel(*s, r.x + x, r.y + y);
+            p[3] = static_cast<std::uint8_t>(std::min(255, p[3] + a));
+        });
+    }
     return s;
 }
 
@@ -225,20 +236,23 @@ public:
         auto masks = std::make_shared<Masks>();
         Bytes cover(static_cast<std::size_t>(width_) * height_, 0);
         std::vector<RegionMask> backwards;
+        std::vector<std::vector<Vector2>> outlines;
         // From the top shape down: each shows only where no later one covers it.
         for (std::size_t i = regions.size(); i-- > 0;) {
             const Shape shape = i == 0 ? std::move(first) : Flatten(*Draw(doc.With(regions[i]->text), Name(i, *regions[i])));
             int solid = 0;
-            RegionMask mask = Reveal(shape, width_, cover, solid);
+            const Revealed shown = Reveal(shape, width_, cover, solid);
             if (solid < DrawPictureReader::kMinRegionTexels)
                 Fail(Name(i, *regions[i]) + " shows " + std::to_string(solid) + " solid texels, too little to tap (" +
                      std::to_string(DrawPictureReader::kMinRegionTexels) + " needed); is it covered by later shapes?");
-            backwards.push_back(std::move(mask));
+            outlines.push_back(MaskOutline::Trace(shown.alpha, shown.w, shown.h, kSolid));
+            backwards.push_back({shown.x, shown.y, shown.w, shown.h, AlphaRuns(shown.alpha, shown.w), shown.color});
         }
         masks->width = width_, masks->height = height_;
         masks->regions.assign(backwards.rbegin(), backwards.rend());
+        std::reverse(outlines.begin(), outlines.end());
         if (!decor.empty()) Draw(doc.With(decor), "the \"decor\" shapes");
-        return Build(masks, decor.empty() ? "" : doc.With(decor));
+        return Build(masks, outlines, decor.empty() ? "" : doc.With(decor));
     }
 
 private:
@@ -258,7 +272,10 @@ private:
         return probe;
     }
 
-    std::shared_ptr<const DrawPicture> Build(const std::shared_ptr<const Masks>& masks, const std::string& decorSvg) const {
+    // `outlines` are the regions' traced outlines, in texels of their boxes.
+    std::shared_ptr<const DrawPicture> Build(const std::shared_ptr<const Masks>& masks,
+                                             const std::vector<std::vector<Vector2>>& outlines,
+                                             const std::string& decorSvg) const {
         auto picture = std::make_shared<DrawPicture>();
         const float s = DrawPictureReader::kWorldSize / static_cast<float>(std::max(width_, height_));
         picture->file = file_;
@@ -269,7 +286,7 @@ private:
             region.sprite = key_ + "/region" + std::to_string(i);
             region.size = {r.w * s, r.h * s};
             region.position = {(r.x + r.w / 2.f - width_ / 2.f) * s, (height_ / 2.f - r.y - r.h / 2.f) * s};
-            for (const Vector2 p : MaskOutline::Trace(r.alpha, r.w, r.h, kSolid))
+            for (const Vector2 p : outlines[i])
                 region.outline.push_back({(p.x - r.w / 2.f) * s, (r.h / 2.f - p.y) * s});
             Pictures::Register(region.sprite, [masks, i] { return RegionPixels(masks->regions[i]); });
             picture->regions.push_back(std::move(region));

@@ -100,15 +100,17 @@ Revealed Reveal(const Shape& shape, int w, Bytes& cover, int& solid) {
     return m;
 }
 
-// Which region owns each texel (-1: none), by the most of it that shows there.
-std::vector<int> Owners(const Masks& m) {
-    std::vector<int> owner(static_cast<std::size_t>(m.width) * m.height, -1);
+// Which region owns each texel (-1: none), by the most of it that shows there. A byte each:
+// this is made at full size whenever the lines are drawn.
+static_assert(DrawPictureReader::kMaxRegions <= 127);
+std::vector<std::int8_t> Owners(const Masks& m) {
+    std::vector<std::int8_t> owner(static_cast<std::size_t>(m.width) * m.height, -1);
     Bytes best(owner.size(), 0);
     for (int i = 0; i < static_cast<int>(m.regions.size()); ++i) {
         const RegionMask& r = m.regions[i];
         r.alpha.ForEachShown([&](int x, int y, std::uint8_t a) {
             const std::size_t at = static_cast<std::size_t>(r.y + y) * m.width + r.x + x;
-            if (a >= kSolid / 2 && a > best[at]) best[at] = a, owner[at] = i;
+            if (a >= kSolid / 2 && a > best[at]) best[at] = a, owner[at] = static_cast<std::int8_t>(i);
         });
     }
     return owner;
@@ -147,7 +149,7 @@ SurfacePtr PaperPixels(const Masks& m) {
 // Ink wherever a texel's owner differs from one within the line radius: borders between
 // regions and round the picture, softened by one blur step.
 SurfacePtr LinePixels(const Masks& m) {
-    const std::vector<int> owner = Owners(m);
+    const std::vector<std::int8_t> owner = Owners(m);
     const int w = m.width, h = m.height;
     Bytes ink(owner.size(), 0);
     for (int y = 0; y < h; ++y)

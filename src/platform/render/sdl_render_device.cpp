@@ -356,6 +356,8 @@ const Texture* SdlRenderDevice::Resting(float drawnPixels, MakeShrunk&& shrunkCo
     const int w = shrunk->width >= shrunk->height ? px : static_cast<int>(static_cast<float>(shrunk->width) * scale);
     const int h = shrunk->height >= shrunk->width ? px : static_cast<int>(static_cast<float>(shrunk->height) * scale);
     if (!copies_) copies_ = std::make_unique<TintedCopies>(renderer_);
+    // The copy the blitter has been drawing, if there is one: its size is the one drawn.
+    if (SDL_Texture* drawnCopy = copies_->TakePlainCopy(*shrunk, px)) return sprites_->GetBaked(restingKey, [&] { return drawnCopy; });
     return sprites_->GetBaked(restingKey, [&] { return copies_->ScaledCopy(*shrunk, std::max(w, 1), std::max(h, 1)); });
 }
 

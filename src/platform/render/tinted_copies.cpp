@@ -1,11 +1,13 @@
 #include "platform/render/tinted_copies.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
 
-constexpr std::uint64_t kSweepFrames = 60;  // how often unused entries are looked for
-constexpr std::uint64_t kKeepFrames = 180;  // unused this long, an entry goes
+constexpr std::uint64_t kSweepFrames = 20;  // how often unused entries are looked for
+constexpr std::uint64_t kKeepFrames = 60;  // unused this long, an entry goes
 // Bounds on the count and the pixels (4 bytes a texel) of the copies: beyond them the copies
 // drawn longest ago make room, then new pictures are drawn as asked.
 constexpr std::size_t kMaxEntries = 512;
@@ -144,6 +146,21 @@ bool TintedCopies::DrawInto(SDL_Texture* copy, Draw&& draw) const {
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     return ok;
+}
+
+SDL_Texture* TintedCopies::TakePlainCopy(const Texture& texture, int longer) {
+    for (auto it = entries_.lower_bound(Key{texture.serial}); it != entries_.end() && it->first.serial == texture.serial; ++it) {
+        const Key& k = it->first;
+        const bool whole = k.sx == 0 && k.sy == 0 && k.sw == texture.width && k.sh == texture.height;
+        if (!whole || k.tint != 0xffffffffu || std::max(k.w, k.h) != longer || !it->second.copy ||
+            it->second.lastFrame + 1 < frame_)
+            continue;
+        SDL_Texture* copy = it->second.copy;
+        bytes_ -= Bytes(k.w, k.h);
+        entries_.erase(it);
+        return copy;
+    }
+    return nullptr;
 }
 
 void TintedCopies::EndFrame() {

@@ -41,6 +41,9 @@ public:
     SDL_Texture* ScaledCopy(const Texture& texture, int w, int h) const {
         return BakeCopy(texture.sdl, {0, 0, texture.width, texture.height}, {255, 255, 255, 255}, w, h);
     }
+    // The untinted copy of the whole of `texture` whose longer side is `longer`, drawn in this
+    // frame or the last, handed over (the caller owns it from now on): null when there is none.
+    SDL_Texture* TakePlainCopy(const Texture& texture, int longer);
     void EndFrame();
     void Clear();
     std::size_t size() const { return entries_.size(); }

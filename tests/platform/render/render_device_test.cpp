@@ -105,24 +105,30 @@ TEST_F(RenderDeviceTest, ShrunkCopiesComeCloseToTheDrawnSize) {
 // A picture or shape resting at one size comes, after a while, from a copy at that size with
 // the same pixels as the scaled draws before it; moving again, from its shrunk copy.
 TEST_F(RenderDeviceTest, ASpriteRestingOnScreenIsDrawnFromACopyAtItsSize) {
-    Pictures::Register("test/stripes256", [] {
+    const auto stripes = [] {
         SurfacePtr s = NewRgbaSurface(256, 256);
         auto* px = static_cast<std::uint32_t*>(s->pixels);
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x) px[y * 256 + x] = (x / 3 + y / 5) % 2 ? 0xff2050e0u : 0xffe0c020u;
         return s;
-    });
+    };
+    Pictures::Register("test/stripes", stripes);
+    Pictures::Register("test/stripesDrawnShorter", stripes);
     const struct {
         Sprite sprite;
         int shrunk, movedShrunk;  // widths of the shrunk copies for 150.4 and 120 pixels
-    } cases[] = {{Sprite::Picture("test/stripes256", {1, 1}), 192, 128},
-                 {Sprite::Shape(ShapeKind::RoundedRect, {1, 1}, 0.3f), 256, 128}};
+        float tall;               // drawn height over drawn width
+    } cases[] = {{Sprite::Picture("test/stripes", {1, 1}), 192, 128, 1},
+                 {Sprite::Shape(ShapeKind::RoundedRect, {1, 1}, 0.3f), 256, 128, 1},
+                 // drawn a pixel shorter than its own shape: the copy is as drawn, not as shaped
+                 {Sprite::Picture("test/stripesDrawnShorter", {1, 1}), 192, 128, 0.995f}};
     const float drawn = 150.4f;
     for (const auto& c : cases) {
         const auto drawFrame = [&](float pixels) {
             const Texture* t = device->SpriteTextureAt(c.sprite, pixels);
             device->Clear(Color::black());
-            const Vector2 corners[4] = {{10, 10}, {10 + pixels, 10}, {10 + pixels, 10 + pixels}, {10, 10 + pixels}};
+            const float w = pixels, h = pixels * c.tall;
+            const Vector2 corners[4] = {{10, 10}, {10 + w, 10}, {10 + w, 10 + h}, {10, 10 + h}};
             device->DrawQuad(t, corners, {0, 0, 1, 1}, Color::white());
             device->Present();
             return t;
@@ -133,7 +139,7 @@ TEST_F(RenderDeviceTest, ASpriteRestingOnScreenIsDrawnFromACopyAtItsSize) {
         ASSERT_TRUE(device->ReadPixels(scaled));
         const Texture* resting = drawFrame(drawn);
         EXPECT_EQ(resting->width, 150);
-        EXPECT_EQ(resting->height, 150);
+        EXPECT_EQ(resting->height, static_cast<int>(drawn * c.tall));
         ASSERT_TRUE(device->ReadPixels(pixels));
         EXPECT_EQ(pixels, scaled) << "the same pixels as the scaled draws";
         EXPECT_EQ(drawFrame(120)->width, c.movedShrunk) << "moving: the shrunk copy again";

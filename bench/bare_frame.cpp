@@ -1,6 +1,7 @@
 #include "bare_frame.h"
 
 #include <cstring>
+#include <set>
 
 BareFrame::Command& BareFrame::Add(Kind kind, int texture) {
     Command& c = commands_.emplace_back();
@@ -109,17 +110,17 @@ void BareFrame::Pretint(SDL_Renderer* renderer, std::vector<SDL_Texture*>& textu
 }
 
 std::size_t BareFrame::HeldBytes(const std::function<SDL_Point(int)>& size) const {
-    std::map<CopyKey, bool> copies;
-    std::map<int, bool> asItIs;
+    std::set<CopyKey> copies;
+    std::set<int> asItIs;
     for (const Command& c : commands_) {
         if (c.texture < 0) continue;
         CopyKey key;
-        if (PretintedCopy(c, key)) copies[key] = true;
-        else asItIs[c.texture] = true;
+        if (PretintedCopy(c, key)) copies.insert(key);
+        else asItIs.insert(c.texture);
     }
     std::size_t bytes = 0;
-    for (const auto& [key, _] : copies) bytes += static_cast<std::size_t>(std::get<6>(key)) * std::get<7>(key) * 4;
-    for (const auto& [texture, _] : asItIs) {
+    for (const CopyKey& key : copies) bytes += static_cast<std::size_t>(std::get<6>(key)) * std::get<7>(key) * 4;
+    for (const int texture : asItIs) {
         const SDL_Point s = size(texture);
         bytes += static_cast<std::size_t>(s.x) * s.y * 4;
     }

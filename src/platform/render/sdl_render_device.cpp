@@ -352,13 +352,15 @@ const Texture* SdlRenderDevice::Resting(float drawnPixels, MakeShrunk&& shrunkCo
     const std::string restingKey = key_;
     const Texture* shrunk = shrunkCopy();
     if (!shrunk) return nullptr;
-    const float scale = drawnPixels / static_cast<float>(std::max(shrunk->width, shrunk->height));
-    const int w = shrunk->width >= shrunk->height ? px : static_cast<int>(static_cast<float>(shrunk->width) * scale);
-    const int h = shrunk->height >= shrunk->width ? px : static_cast<int>(static_cast<float>(shrunk->height) * scale);
     if (!copies_) copies_ = std::make_unique<TintedCopies>(renderer_);
-    // The copy the blitter has been drawing, if there is one: its size is the one drawn.
-    if (SDL_Texture* drawnCopy = copies_->TakePlainCopy(*shrunk, px)) return sprites_->GetBaked(restingKey, [&] { return drawnCopy; });
-    return sprites_->GetBaked(restingKey, [&] { return copies_->ScaledCopy(*shrunk, std::max(w, 1), std::max(h, 1)); });
+    return sprites_->GetBaked(restingKey, [&] {
+        // The copy the blitter has been drawing, if there is one: its size is the one drawn.
+        if (SDL_Texture* drawnCopy = copies_->TakePlainCopy(*shrunk, px)) return drawnCopy;
+        const float scale = drawnPixels / static_cast<float>(std::max(shrunk->width, shrunk->height));
+        const int w = shrunk->width >= shrunk->height ? px : static_cast<int>(static_cast<float>(shrunk->width) * scale);
+        const int h = shrunk->height >= shrunk->width ? px : static_cast<int>(static_cast<float>(shrunk->height) * scale);
+        return copies_->ScaledCopy(*shrunk, std::max(w, 1), std::max(h, 1));
+    });
 }
 
 const Texture* SdlRenderDevice::RestingShape(const Sprite& sprite, float drawnPixels) {
@@ -386,7 +388,6 @@ const Texture* SdlRenderDevice::RestingPicture(const Sprite& sprite, float drawn
     if (level > 0) key_.push_back(static_cast<char>('0' + level));
     return Resting(drawnPixels, shrunk);
 }
-
 
 // Steps down while the copy stays at least as big as drawn: filtering then never skips texels.
 // `step` 2 halves only, so that a sprite growing on screen is made at fewer sizes.

@@ -121,7 +121,7 @@ private:
     std::unique_ptr<TextComposer> composer_;
     std::unique_ptr<TextureCache> sprites_, texts_;
     std::unique_ptr<TintedCopies> copies_;
-    SteadySizes resting_;  // pictures and shapes by their copy's key and drawn size
+    SteadySizes resting_;  // pictures and big shapes by their shrunk copy's key and drawn size
     std::unordered_map<std::string, int> fullSides_;  // longer side of a full-size picture, by key
     std::deque<std::pair<Sprite, float>> prepared_;  // asked for, not made yet
     std::uint64_t drawStart_ = 0;  // performance counter at the frame's first clear

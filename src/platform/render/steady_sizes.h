@@ -1,7 +1,7 @@
 #pragma once
-// Which pictures have been drawn at one size for a while: a picture resting on screen can be
-// drawn from a copy at that size, while one that grows or shrinks keeps its shrunk picture.
-// Keys are the caller's (a picture's cache key with its drawn size).
+// Which sprites have been drawn at one size for a while: one resting on screen can be drawn
+// from a copy at that size, while one that grows or shrinks keeps its shrunk copy. Keys are
+// the caller's (a sprite's cache key with its drawn size).
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -16,7 +16,6 @@ public:
     // kSteadyFrames frames, this one included.
     bool Drawn(const std::string& key);
     void EndFrame();
-    std::size_t size() const { return runs_.size(); }
 
 private:
     struct Run {

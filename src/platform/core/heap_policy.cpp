@@ -9,7 +9,7 @@ namespace engine {
 void HeapPolicy::ForPlay() {
 #ifdef __GLIBC__
     malloc_trim(0);
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 16 * 1024);
 #endif
 }
 

@@ -8,8 +8,10 @@ namespace engine {
 
 class HeapPolicy {
 public:
-    // After loading: what loading freed goes back to the system, and blocks from 128 KiB on
-    // are mapped from then on, given back when freed. Does nothing off glibc.
+    // After loading: what loading freed goes back to the system, and blocks from 16 KiB on
+    // are mapped from then on, given back when freed. A level's emoji and small shapes (16 to
+    // 128 KiB each) come and go among small blocks: on the heap they left holes that held
+    // about a megabyte for good. Does nothing off glibc.
     static void ForPlay();
     // Gives back to the system the free pages inside the heap: the holes many small blocks
     // freed together leave (a screen's textures dropped at once) stay resident otherwise.

@@ -301,8 +301,12 @@ SurfacePtr SdlRenderDevice::Shrunk(const SDL_Surface& full, int level) {
 }
 
 const Texture* SdlRenderDevice::SpriteTextureAt(const Sprite& sprite, float drawnPixels) {
-    if (software_ && drawnPixels >= 1 && sprite.kind == Sprite::Kind::Shape) return RestingShape(sprite, drawnPixels);
-    if (software_ && drawnPixels >= 1 && sprite.kind == Sprite::Kind::Picture) return RestingPicture(sprite, drawnPixels);
+    return DrawnTexture(sprite, drawnPixels, Rest::OnceSteady);
+}
+
+const Texture* SdlRenderDevice::DrawnTexture(const Sprite& sprite, float drawnPixels, Rest when) {
+    if (software_ && drawnPixels >= 1 && sprite.kind == Sprite::Kind::Shape) return RestingShape(sprite, drawnPixels, when);
+    if (software_ && drawnPixels >= 1 && sprite.kind == Sprite::Kind::Picture) return RestingPicture(sprite, drawnPixels, when);
     return ShrunkTexture(sprite, drawnPixels);
 }
 
@@ -343,17 +347,20 @@ bool SdlRenderDevice::WorthResting(int shrunkSide, float drawnPixels) {
 }
 
 template <class MakeShrunk>
-const Texture* SdlRenderDevice::Resting(float drawnPixels, MakeShrunk&& shrunkCopy) {
+const Texture* SdlRenderDevice::Resting(float drawnPixels, Rest when, MakeShrunk&& shrunkCopy) {
     const int px = static_cast<int>(drawnPixels);
     key_.push_back('=');
     AppendBytes(key_, px);
-    if (!resting_.Drawn(key_)) return shrunkCopy();
+    // One made ahead, or left from an earlier rest, is drawn at once.
     if (const Texture* resting = sprites_->Find(key_)) return resting;
+    if (when == Rest::OnceSteady && !resting_.Drawn(key_)) return shrunkCopy();
     const std::string restingKey = key_;
+    const std::string shrunkKey = key_.substr(0, key_.size() - 1 - sizeof px);
+    const bool hadShrunk = sprites_->Holds(shrunkKey);
     const Texture* shrunk = shrunkCopy();
     if (!shrunk) return nullptr;
     if (!copies_) copies_ = std::make_unique<TintedCopies>(renderer_);
-    return sprites_->GetBaked(restingKey, [&] {
+    const Texture* resting = sprites_->GetBaked(restingKey, [&] {
         // The copy the blitter has been drawing, if there is one: its size is the one drawn.
         if (SDL_Texture* drawnCopy = copies_->TakePlainCopy(*shrunk, px)) return drawnCopy;
         const float scale = drawnPixels / static_cast<float>(std::max(shrunk->width, shrunk->height));
@@ -361,9 +368,13 @@ const Texture* SdlRenderDevice::Resting(float drawnPixels, MakeShrunk&& shrunkCo
         const int h = shrunk->height >= shrunk->width ? px : static_cast<int>(static_cast<float>(shrunk->height) * scale);
         return copies_->ScaledCopy(*shrunk, std::max(w, 1), std::max(h, 1));
     });
+    // Made ahead, the shrunk copy was only the way to the resting one.
+    if (when == Rest::Now && !hadShrunk) sprites_->Drop(shrunkKey);
+    key_ = restingKey;
+    return resting;
 }
 
-const Texture* SdlRenderDevice::RestingShape(const Sprite& sprite, float drawnPixels) {
+const Texture* SdlRenderDevice::RestingShape(const Sprite& sprite, float drawnPixels, Rest when) {
     const ShapeParams params = ShapeParams::Of(sprite);
     const int longer = ShapeRasterizer::LongSide(params);
     const int level = ShrinkLevel(longer, drawnPixels, 2);
@@ -374,19 +385,25 @@ const Texture* SdlRenderDevice::RestingShape(const Sprite& sprite, float drawnPi
     key_.push_back('S');
     AppendBytes(key_, params);
     if (level > 0) key_.push_back(static_cast<char>('0' + level));
-    return Resting(drawnPixels, shrunk);
+    return Resting(drawnPixels, when, shrunk);
 }
 
-const Texture* SdlRenderDevice::RestingPicture(const Sprite& sprite, float drawnPixels) {
+const Texture* SdlRenderDevice::RestingPicture(const Sprite& sprite, float drawnPixels, Rest when) {
     MakeSpriteCache();
     PictureKey(sprite);
-    const auto known = fullSides_.find(key_);
+    auto known = fullSides_.find(key_);
     const auto shrunk = [&] { return ShrunkTexture(sprite, drawnPixels); };
-    if (known == fullSides_.end()) return shrunk();  // learns the size
+    if (known == fullSides_.end()) {
+        const Texture* learnt = shrunk();  // learns the size
+        if (when == Rest::OnceSteady) return learnt;
+        PictureKey(sprite);
+        known = fullSides_.find(key_);
+        if (known == fullSides_.end()) return learnt;
+    }
     const int level = ShrinkLevel(known->second, drawnPixels, 1);
     if (!WorthResting(ShrunkSide(known->second, level), drawnPixels)) return shrunk();
     if (level > 0) key_.push_back(static_cast<char>('0' + level));
-    return Resting(drawnPixels, shrunk);
+    return Resting(drawnPixels, when, shrunk);
 }
 
 // Steps down while the copy stays at least as big as drawn: filtering then never skips texels.
@@ -445,7 +462,8 @@ void SdlRenderDevice::MakePrepared(std::uint64_t drawTicks) {
     if (seconds <= 0) return;
     const auto budget = static_cast<Uint64>(seconds * frequency);
     while (!prepared_.empty() && SDL_GetPerformanceCounter() - start < budget) {
-        ShrunkTexture(prepared_.front().first, prepared_.front().second);
+        // Made at the size it will rest at: a panel shows from that copy as it scales in.
+        DrawnTexture(prepared_.front().first, prepared_.front().second, Rest::Now);
         // key_ is the key the sprite's texture was got under.
         if (sprites_) sprites_->HoldFor(key_, kPreparedHeldFrames);
         prepared_.pop_front();

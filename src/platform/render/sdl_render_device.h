@@ -87,13 +87,18 @@ private:
     const Texture* ShapeAt(const Sprite& sprite, const ShapeParams& params, int level);
     // The sprite's shrunk copy for drawnPixels (the full-size one when drawn large).
     const Texture* ShrunkTexture(const Sprite& sprite, float drawnPixels);
+    // When a sprite worth it gets its copy at the drawn size: once it has rested there, or
+    // at once (made ahead for a hidden panel).
+    enum class Rest { OnceSteady, Now };
+    // The texture to draw the sprite from at drawnPixels; leaves its cache key in key_.
+    const Texture* DrawnTexture(const Sprite& sprite, float drawnPixels, Rest when);
     static bool WorthResting(int shrunkSide, float drawnPixels);
-    const Texture* RestingShape(const Sprite& sprite, float drawnPixels);
-    const Texture* RestingPicture(const Sprite& sprite, float drawnPixels);
-    // The resting copy for key_ (a shrunk copy's key), made from shrunkCopy() once resting;
-    // till then the shrunk copy itself.
+    const Texture* RestingShape(const Sprite& sprite, float drawnPixels, Rest when);
+    const Texture* RestingPicture(const Sprite& sprite, float drawnPixels, Rest when);
+    // The resting copy for key_ (a shrunk copy's key), made from shrunkCopy() when `when`
+    // says; till then the shrunk copy itself.
     template <class MakeShrunk>
-    const Texture* Resting(float drawnPixels, MakeShrunk&& shrunkCopy);
+    const Texture* Resting(float drawnPixels, Rest when, MakeShrunk&& shrunkCopy);
     void ShowFrame();
     // Makes asked-for pictures until the frame's share of time for it is spent: less, or
     // none, after a frame that took long to draw (`drawTicks`, performance counter ticks).

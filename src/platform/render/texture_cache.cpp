@@ -48,6 +48,14 @@ const Texture* TextureCache::Find(const std::string& key) {
     return Use(it->second);
 }
 
+void TextureCache::Drop(const std::string& key) {
+    const auto it = entries_.find(key);
+    if (it == entries_.end()) return;
+    if (it->second.texture.sdl) SDL_DestroyTexture(it->second.texture.sdl);
+    bytes_ -= Bytes(it->second.texture);
+    entries_.erase(it);
+}
+
 void TextureCache::HoldFor(const std::string& key, std::uint64_t frames) {
     const auto it = entries_.find(key);
     if (it != entries_.end()) it->second.heldUntil = frames_ + frames + 1;

@@ -42,6 +42,9 @@ public:
     }
     // The texture for `key` if it is held (got, as by Get), else null.
     const Texture* Find(const std::string& key);
+    bool Holds(const std::string& key) const { return entries_.contains(key); }
+    // Lets the entry for `key` go, if there is one.
+    void Drop(const std::string& key);
     // Textures got from now on are this frame's; those past the kept bytes that the frame
     // just ended did not draw go.
     void BeginFrame();

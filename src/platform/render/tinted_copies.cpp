@@ -1,6 +1,7 @@
 #include "platform/render/tinted_copies.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 
@@ -12,6 +13,9 @@ constexpr std::uint64_t kKeepFrames = 60;  // unused this long, an entry goes
 // drawn longest ago make room, then new pictures are drawn as asked.
 constexpr std::size_t kMaxEntries = 512;
 constexpr std::size_t kMaxBytes = 4u << 20;
+// Copies not drawn in the last two frames, past this many bytes, go at once, oldest first: a
+// panel that closed leaves megabytes of them that would otherwise wait out kKeepFrames.
+constexpr std::size_t kKeptUnusedBytes = 1u << 20;
 
 std::size_t Bytes(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
 
@@ -53,6 +57,24 @@ bool TintedCopies::MakeRoom(std::size_t bytes) {
         entries_.erase(oldest);
     }
     return true;
+}
+
+void TintedCopies::DropUnusedPast(std::size_t kept) {
+    std::vector<std::map<Key, Entry>::iterator> unused;
+    std::size_t unusedBytes = 0;
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+        if (it->second.copy && it->second.lastFrame + 1 < frame_) {
+            unused.push_back(it);
+            unusedBytes += Bytes(it->first.w, it->first.h);
+        }
+    if (unusedBytes <= kept) return;
+    std::sort(unused.begin(), unused.end(), [](auto a, auto b) { return a->second.lastFrame < b->second.lastFrame; });
+    for (auto it : unused) {
+        if (unusedBytes <= kept) break;
+        unusedBytes -= Bytes(it->first.w, it->first.h);
+        Drop(it->first, it->second);
+        entries_.erase(it);
+    }
 }
 
 void TintedCopies::Drop(const Key& key, const Entry& e) {
@@ -166,6 +188,7 @@ SDL_Texture* TintedCopies::TakePlainCopy(const Texture& texture, int longer) {
 void TintedCopies::EndFrame() {
     seenBefore_.swap(seen_);
     seen_.clear();
+    if (bytes_ > kKeptUnusedBytes) DropUnusedPast(kKeptUnusedBytes);
     if (++frame_ % kSweepFrames != 0) return;
     std::erase_if(entries_, [this](const auto& item) {
         if (item.second.lastFrame + kKeepFrames >= frame_) return false;

@@ -5,8 +5,8 @@
 // or shadow behind each emoji made most of a level frame. A picture drawn with the same
 // tint at the same size two frames running is from then on drawn from a copy made once
 // (by SDL's own tint and scaling, so the pixels are the same); tints and sizes that change
-// every frame (fades, pulses, particles) are drawn as asked. Copies not drawn for a few
-// seconds' worth of frames are dropped; past a bound on their count or their pixels, those
+// every frame (fades, pulses, particles) are drawn as asked. Copies not drawn for a second
+// are dropped, sooner once those not drawn add up to a megabyte; past a bound on their count or their pixels, those
 // drawn longest ago make room, and when all are in use new pictures are drawn as asked.
 #include <SDL2/SDL_render.h>
 
@@ -74,6 +74,9 @@ private:
     // Drops copies drawn before the last frame, oldest first, until one of `bytes` fits;
     // false when it still does not.
     bool MakeRoom(std::size_t bytes);
+    // Drops copies not drawn in this frame or the last, oldest first, till those left of them
+    // come to no more than `kept` bytes.
+    void DropUnusedPast(std::size_t kept);
     // Lets go of an entry's copy (the entry itself stays in the map).
     void Drop(const Key& key, const Entry& e);
     // A w×h fill copy made the frame before and not drawn in this one, taken over for `key`.

@@ -146,6 +146,21 @@ TEST_F(RenderDeviceTest, ASpriteRestingOnScreenIsDrawnFromACopyAtItsSize) {
     }
 }
 
+// Made ahead for a hidden panel, a picture or shape comes at once at the size it will rest
+// at, not first from its shrunk copy: the panel scales in from that copy.
+TEST_F(RenderDeviceTest, ASpriteMadeAheadComesAtItsDrawnSize) {
+    Pictures::Register("test/ahead", [] { return NewRgbaSurface(256, 256); });
+    const Sprite sprites[] = {Sprite::Picture("test/ahead", {1, 1}), Sprite::Shape(ShapeKind::RoundedRect, {2, 1}, 0.3f)};
+    for (const Sprite& sprite : sprites) device->Prepare(sprite, 150.4f);
+    device->Clear(Color::black());
+    device->Present();
+    for (const Sprite& sprite : sprites) {
+        const Texture* t = device->SpriteTextureAt(sprite, 150.4f);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(std::max(t->width, t->height), 150);
+    }
+}
+
 TEST_F(RenderDeviceTest, CurrentIsTheNewestLiveDevice) {
     EXPECT_EQ(RenderDevice::current(), device.get());
     auto second = RenderDevice::CreateHeadless(50, 40);

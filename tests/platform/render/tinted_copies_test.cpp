@@ -159,5 +159,26 @@ TEST_F(TintedCopiesTest, CopiesNotDrawnForAWhileGo) {
     EXPECT_EQ(copies_->size(), 0u);
 }
 
+// A closed panel leaves big copies: past a megabyte of those not drawn, the oldest go at once,
+// and the ones still drawn stay.
+TEST_F(TintedCopiesTest, CopiesNotDrawnPastAMegabyteGoAtOnce) {
+    copies_ = std::make_unique<TintedCopies>(renderer_);
+    constexpr int kSide = 256;
+    constexpr std::size_t kCopyBytes = kSide * kSide * 4;
+    const auto big = [&](int i) {
+        return copies_->Find(picture_, {0, 0, kPicture, kPicture}, SDL_Color{255, 255, static_cast<Uint8>(i), 255}, kSide, kSide);
+    };
+    for (int frame = 0; frame < 2; ++frame) {
+        for (int i = 0; i < 6; ++i) big(i);
+        copies_->EndFrame();
+    }
+    ASSERT_EQ(copies_->bytes(), 6 * kCopyBytes);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_NE(big(0), nullptr);
+        copies_->EndFrame();
+    }
+    EXPECT_EQ(copies_->bytes(), kCopyBytes + (1u << 20)) << "the drawn one and a megabyte of the others";
+}
+
 }  // namespace
 }  // namespace engine

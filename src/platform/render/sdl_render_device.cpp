@@ -327,8 +327,9 @@ const Texture* SdlRenderDevice::ShrunkTexture(const Sprite& sprite, float drawnP
         if (fullSides_.size() >= kMaxKnownSides) fullSides_.clear();
         known = fullSides_.emplace(key_, full ? std::max(full->w, full->h) : 0).first;
     }
-    // A picture is large and seldom grows on screen: its copy comes closer to the drawn size.
-    const int level = ShrinkLevel(known->second, drawnPixels, sprite.kind == Sprite::Kind::Picture ? 1 : 2);
+    // A level's emoji are drawn at about half again their half size: by thirds and quarters
+    // too, their copies are half the bytes they were at full size.
+    const int level = ShrinkLevel(known->second, drawnPixels, 1);
     if (level > 0) key_.push_back(static_cast<char>('0' + level));
     return sprites_->Get(key_, [&] {
         if (!rendered) full = RenderFull(sprite);
@@ -407,7 +408,7 @@ const Texture* SdlRenderDevice::RestingPicture(const Sprite& sprite, float drawn
 }
 
 // Steps down while the copy stays at least as big as drawn: filtering then never skips texels.
-// `step` 2 halves only, so that a sprite growing on screen is made at fewer sizes.
+// `step` 2 halves only, so that a shape growing on screen (a panel opening) is made at fewer sizes.
 int SdlRenderDevice::ShrinkLevel(int longer, float drawnPixels, int step) {
     int level = 0;
     while (level + step <= kMaxShrink && static_cast<float>(ShrunkSide(longer, level + step)) >= drawnPixels) level += step;

@@ -84,8 +84,8 @@ TEST_F(RenderDeviceTest, SpriteTexturesAreMadeOnceAndShared) {
     EXPECT_EQ(device->SpriteTextureAt(Sprite::Emoji("🐶"), 500), dog);
 }
 
-// A picture steps down by thirds and quarters as well as halves, an emoji only by halves: a
-// 512-texel drawing shown at 368 pixels is kept at 384, not at all its 512.
+// A picture or emoji steps down by thirds and quarters as well as halves: a 512-texel drawing
+// shown at 368 pixels is kept at 384, not at all its 512.
 TEST_F(RenderDeviceTest, ShrunkCopiesComeCloseToTheDrawnSize) {
     Pictures::Register("test/square512", [] { return NewRgbaSurface(512, 512); });
     const Sprite square = Sprite::Picture("test/square512", {1, 1});
@@ -99,7 +99,7 @@ TEST_F(RenderDeviceTest, ShrunkCopiesComeCloseToTheDrawnSize) {
         EXPECT_EQ(t->width, c.side) << "drawn at " << c.drawn;
     }
     const int full = device->SpriteTexture(Sprite::Emoji("🐶"))->width;
-    EXPECT_EQ(device->SpriteTextureAt(Sprite::Emoji("🐶"), static_cast<float>(full) * 0.7f)->width, full);
+    EXPECT_EQ(device->SpriteTextureAt(Sprite::Emoji("🐶"), static_cast<float>(full) * 0.7f)->width, full * 3 / 4);
 }
 
 // A picture or shape resting at one size comes, after a while, from a copy at that size with

@@ -19,11 +19,12 @@ namespace engine {
 namespace {
 
 // Past the kept bytes only what the frame being drawn does not use goes: a screen's texts
-// are well under a megabyte; a level's glyphs, shapes and pictures with the panels' are a
+// are a few hundred kilobytes, and the last screen's are made again in well under a frame
+// when it comes back; a level's glyphs, shapes and pictures with the panels' are a
 // few megabytes, which those of every level played would otherwise pile onto.
 constexpr std::size_t kTextCacheEntries = 256;
 constexpr std::size_t kTextCacheBytes = 8u << 20;
-constexpr std::size_t kTextCacheKeptBytes = 1u << 20;
+constexpr std::size_t kTextCacheKeptBytes = 512u << 10;
 constexpr std::size_t kSpriteCacheEntries = 512;
 constexpr std::size_t kSpriteCacheBytes = 24u << 20;
 constexpr std::size_t kSpriteCacheKeptBytes = 4u << 20;

@@ -353,8 +353,12 @@ const Texture* SdlRenderDevice::Resting(float drawnPixels, Rest when, MakeShrunk
     const int px = static_cast<int>(drawnPixels);
     key_.push_back('=');
     AppendBytes(key_, px);
-    // One made ahead, or left from an earlier rest, is drawn at once.
-    if (const Texture* resting = sprites_->Find(key_)) return resting;
+    // One made ahead, or left from an earlier rest, is drawn at once. Made ahead, it can be a
+    // pixel off the drawn size: the copy the blitter made of it then takes its place.
+    if (const Texture* resting = sprites_->Find(key_)) {
+        SDL_Texture* drawnCopy = copies_ ? copies_->TakePlainCopy(*resting, px) : nullptr;
+        return drawnCopy ? sprites_->Replace(key_, drawnCopy) : resting;
+    }
     if (when == Rest::OnceSteady && !resting_.Drawn(key_)) return shrunkCopy();
     const std::string restingKey = key_;
     const std::string shrunkKey = key_.substr(0, key_.size() - 1 - sizeof px);
@@ -430,7 +434,7 @@ const Texture* SdlRenderDevice::ShapeAt(const Sprite& sprite, const ShapeParams&
     key_.push_back('S');
     AppendBytes(key_, params);
     key_.push_back(static_cast<char>('0' + level));
-    return sprites_->Get(key_, [&] { return ShapeRasterizer::Rasterize(params, ShrunkSide(ShapeRasterizer::kShortSide, level)); });
+    return sprites_->Get(key_, [&] { return ShapeRasterizer::Rasterize(params, ShrunkSide(ShapeRasterizer::FullShortSide(params), level)); });
 }
 
 const Texture* SdlRenderDevice::TextTexture(const std::string& utf8, const TextStyle& style) {

@@ -139,12 +139,12 @@ std::pair<int, int> PictureSize(float aspect, int shortSide) {
 }  // namespace
 
 int ShapeRasterizer::LongSide(const ShapeParams& params) {
-    const auto [w, h] = PictureSize(params.aspect, kShortSide);
+    const auto [w, h] = PictureSize(params.aspect, FullShortSide(params));
     return std::max(w, h);
 }
 
 SurfacePtr ShapeRasterizer::Rasterize(const ShapeParams& params, int shortSide) {
-    const auto [w, h] = PictureSize(params.aspect, std::max(shortSide, 4));
+    const auto [w, h] = PictureSize(params.aspect, std::max(shortSide > 0 ? shortSide : FullShortSide(params), 4));
     SurfacePtr surface = NewRgbaSurface(w, h);
     if (!surface) return nullptr;
     Field field{params, static_cast<float>(w), static_cast<float>(h), {}};

@@ -20,10 +20,16 @@ struct ShapeParams {
 class ShapeRasterizer {
 public:
     static constexpr int kShortSide = 256;  // texels on the shorter side
+    // A soft shadow is all blur: a quarter of the texels looks the same however big it is drawn.
+    static constexpr int kSoftShadowShortSide = 128;
     static constexpr int kLongSideMax = 2048;
 
-    // `shortSide` texels on the shorter side (smaller for shapes drawn small).
-    static SurfacePtr Rasterize(const ShapeParams& params, int shortSide = kShortSide);
+    // Texels on the shorter side of the full-size picture.
+    static int FullShortSide(const ShapeParams& params) {
+        return params.kind == ShapeKind::SoftShadow ? kSoftShadowShortSide : kShortSide;
+    }
+    // `shortSide` texels on the shorter side (smaller for shapes drawn small); 0: full size.
+    static SurfacePtr Rasterize(const ShapeParams& params, int shortSide = 0);
     // Texels on the longer side of the full-size picture.
     static int LongSide(const ShapeParams& params);
 };

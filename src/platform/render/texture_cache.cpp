@@ -48,6 +48,15 @@ const Texture* TextureCache::Find(const std::string& key) {
     return Use(it->second);
 }
 
+const Texture* TextureCache::Replace(const std::string& key, SDL_Texture* texture) {
+    Entry& entry = entries_.at(key);
+    if (entry.texture.sdl) SDL_DestroyTexture(entry.texture.sdl);
+    bytes_ -= Bytes(entry.texture);
+    entry.texture = Adopt(texture);
+    bytes_ += Bytes(entry.texture);
+    return Use(entry);
+}
+
 void TextureCache::Drop(const std::string& key) {
     const auto it = entries_.find(key);
     if (it == entries_.end()) return;

@@ -42,6 +42,9 @@ public:
     }
     // The texture for `key` if it is held (got, as by Get), else null.
     const Texture* Find(const std::string& key);
+    // The entry for `key`, which must be held, from now on drawn from `texture` (owned from
+    // now on, a new texture to the copies made of the old).
+    const Texture* Replace(const std::string& key, SDL_Texture* texture);
     bool Holds(const std::string& key) const { return entries_.contains(key); }
     // Lets the entry for `key` go, if there is one.
     void Drop(const std::string& key);

@@ -34,8 +34,9 @@ void AudioMixer::Advance(std::int64_t frames) {
 }
 
 bool AudioMixer::MixVoice(Voice& v, float* out, int frames) {
-    const std::vector<float>& s = v.clip->data;
-    const double length = static_cast<double>(s.size());
+    const AudioClip& clip = *v.clip;
+    const std::size_t samples = clip.data.size();
+    const double length = static_cast<double>(samples);
     for (int i = 0; i < frames; ++i) {
         if (v.position >= length) {
             if (!v.loop) return false;
@@ -44,8 +45,9 @@ bool AudioMixer::MixVoice(Voice& v, float* out, int frames) {
         // Linear interpolation between neighbours; past the end a looping voice wraps.
         const auto at = static_cast<std::size_t>(v.position);
         const float frac = static_cast<float>(v.position - static_cast<double>(at));
-        const float next = at + 1 < s.size() ? s[at + 1] : (v.loop ? s[0] : 0.f);
-        out[i] += v.gain * (s[at] + (next - s[at]) * frac);
+        const float here = clip.sample(at);
+        const float next = at + 1 < samples ? clip.sample(at + 1) : (v.loop ? clip.sample(0) : 0.f);
+        out[i] += v.gain * (here + (next - here) * frac);
         v.position += v.step;
     }
     return v.loop || v.position < length;

@@ -87,11 +87,13 @@ AudioClip Finish(std::string name, std::vector<float> data, float peak) {
     for (float v : data) highest = std::max(highest, std::abs(v));
     const float gain = highest > 0 ? peak / highest : 0.f;
     const std::size_t fade = std::min(data.size(), static_cast<std::size_t>(0.012f * kRate));
+    std::vector<std::int16_t> samples(data.size());
     for (std::size_t i = 0; i < data.size(); ++i) {
         const std::size_t left = data.size() - 1 - i;
-        data[i] *= gain * (left < fade ? static_cast<float>(left) / fade : 1.f);
+        const float v = data[i] * gain * (left < fade ? static_cast<float>(left) / fade : 1.f);
+        samples[i] = static_cast<std::int16_t>(std::lround(std::clamp(v, -1.f, 1.f) * (AudioClip::kFullScale - 1)));
     }
-    return AudioClip{std::move(name), std::move(data)};
+    return AudioClip{std::move(name), std::move(samples)};
 }
 
 float Oscillator(ClipSynth::Wave wave, float phase) {

@@ -9,11 +9,18 @@ using namespace engine;
 
 namespace {
 
-// A ramp 0, 1, 2 ... so every output sample tells where the voice was reading.
+// A ramp 0, 1, 2 ... (in sample steps) so every output sample tells where the voice was reading.
 AudioClip Ramp(int n) {
     AudioClip clip{"ramp", {}};
-    for (int i = 0; i < n; ++i) clip.data.push_back(static_cast<float>(i));
+    for (int i = 0; i < n; ++i) clip.data.push_back(static_cast<std::int16_t>(i));
     return clip;
+}
+
+// The mixed output in sample steps, exactly: the steps are powers of two.
+std::vector<float> InSteps(const std::vector<float>& out) {
+    std::vector<float> steps(out.size());
+    std::transform(out.begin(), out.end(), steps.begin(), [](float v) { return v * AudioClip::kFullScale; });
+    return steps;
 }
 
 }  // namespace
@@ -31,6 +38,7 @@ TEST(AudioMixerTest, StepIsTheResamplingRate) {
         mixer.Start(clip, c.step, 1.f, false, 1, false);
         std::vector<float> out(300, 0.f);
         mixer.Mix(out.data(), 300);
+        out = InSteps(out);
         EXPECT_FALSE(mixer.IsPlaying(1));
         EXPECT_EQ(std::vector<float>(out.begin(), out.begin() + 4), c.head);
         const auto lastSounding = std::find_if(out.rbegin(), out.rend(), [](float v) { return v != 0; });
@@ -45,6 +53,7 @@ TEST(AudioMixerTest, LoopWrapsAndStopSparesOneShotsWhenAsked) {
     mixer.Start(clip, 1.0, 1.f, false, 7, true);
     std::vector<float> out(12, 0.f);
     mixer.Mix(out.data(), 12);
+    out = InSteps(out);
     EXPECT_EQ(out[9], 0.5f * 9 + 9);
     EXPECT_EQ(out[10], 0.f);  // the loop is back at 0, the one-shot is over
     EXPECT_EQ(out[11], 0.5f);

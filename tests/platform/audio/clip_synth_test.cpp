@@ -18,11 +18,11 @@ TEST(ClipSynthTest, StandardClipsExistAndStayWithinLimits) {
         EXPECT_GT(clip->length(), 0.02f);
         EXPECT_LT(clip->length(), 0.6f);
         float peak = 0;
-        for (float v : clip->data) peak = std::max(peak, std::abs(v));
+        for (std::size_t i = 0; i < clip->data.size(); ++i) peak = std::max(peak, std::abs(clip->sample(i)));
         EXPECT_LT(peak, 0.9f);
         EXPECT_GT(peak, 0.2f) << "too quiet to hear";
-        EXPECT_LT(std::abs(clip->data.front()), 0.02f);
-        EXPECT_LT(std::abs(clip->data.back()), 0.001f);
+        EXPECT_LT(std::abs(clip->sample(0)), 0.02f);
+        EXPECT_LT(std::abs(clip->sample(clip->data.size() - 1)), 0.001f);
     }
     EXPECT_EQ(AudioSystem::Get().Clip("no_such_clip"), nullptr);
     // Made once: components keep the pointer they were given.

@@ -92,16 +92,8 @@ Image* Bar(const std::string& name, GameObject* parent, Vector2 size, Vector2 po
     return fillImage;
 }
 
-Sprite CrossSprite() {
-    Sprite cross = Sprite::Emoji("❌");
-    cross.name = "cross";
-    return cross;
-}
+Sprite CrossSprite() { return Sprite::Emoji("❌"); }
 
-Sprite CardBackSprite(Vector2 size) {
-    Sprite back = Sprite::Shape(ShapeKind::RoundedRect, size, 0.16f);
-    back.name = "cardBack";
-    return back;
-}
+Sprite CardBackSprite(Vector2 size) { return Sprite::Shape(ShapeKind::RoundedRect, size, 0.16f); }
 
 }  // namespace smile::ui

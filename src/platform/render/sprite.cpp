@@ -56,7 +56,6 @@ Sprite Sprite::Sub(Rect r) const {
 }
 
 std::string Sprite::DisplayName() const {
-    if (!name.empty()) return name;
     if (kind == Kind::Emoji) return emoji;
     if (kind == Kind::Shape) return ShapeName(shape);
     return picture;

@@ -30,7 +30,6 @@ struct Sprite {
     Rect uv{0, 0, 1, 1};    // normalized sub-rectangle of the source (halves of an emoji…)
     // Size in world units at scale 1 (pixelsPerUnit of Unity's import settings folded in).
     Vector2 size{1, 1};
-    std::string name;       // for dumps; defaults to the emoji or the shape name
 
     bool empty() const { return kind == Kind::None; }
     bool operator==(const Sprite& o) const {
@@ -43,6 +42,7 @@ struct Sprite {
     static Sprite Picture(const std::string& pictureName, Vector2 worldSize);
     // The same picture cropped to a normalized rect (x, y from the bottom-left).
     Sprite Sub(Rect normalized) const;
+    // For dumps: the emoji, the shape's name or the picture's.
     std::string DisplayName() const;
 };
 

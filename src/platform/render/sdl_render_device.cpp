@@ -330,7 +330,7 @@ const Texture* SdlRenderDevice::ShrunkTexture(const Sprite& sprite, float drawnP
     }
     // A level's emoji are drawn at about half again their half size: by thirds and quarters
     // too, their copies are half the bytes they were at full size.
-    const int level = ShrinkLevel(known->second, drawnPixels, 1);
+    const int level = ShrinkLevel(known->second, drawnPixels);
     if (level > 0) key_.push_back(static_cast<char>('0' + level));
     return sprites_->Get(key_, [&] {
         if (!rendered) full = RenderFull(sprite);
@@ -383,7 +383,7 @@ const Texture* SdlRenderDevice::Resting(float drawnPixels, Rest when, MakeShrunk
 const Texture* SdlRenderDevice::RestingShape(const Sprite& sprite, float drawnPixels, Rest when) {
     const ShapeParams params = ShapeParams::Of(sprite);
     const int longer = ShapeRasterizer::LongSide(params);
-    const int level = ShrinkLevel(longer, drawnPixels, 2);
+    const int level = ShrinkLevel(longer, drawnPixels);
     const auto shrunk = [&] { return ShapeAt(sprite, params, level); };
     if (!WorthResting(ShrunkSide(longer, level), drawnPixels)) return shrunk();
     MakeSpriteCache();
@@ -406,17 +406,16 @@ const Texture* SdlRenderDevice::RestingPicture(const Sprite& sprite, float drawn
         known = fullSides_.find(key_);
         if (known == fullSides_.end()) return learnt;
     }
-    const int level = ShrinkLevel(known->second, drawnPixels, 1);
+    const int level = ShrinkLevel(known->second, drawnPixels);
     if (!WorthResting(ShrunkSide(known->second, level), drawnPixels)) return shrunk();
     if (level > 0) key_.push_back(static_cast<char>('0' + level));
     return Resting(drawnPixels, when, shrunk);
 }
 
 // Steps down while the copy stays at least as big as drawn: filtering then never skips texels.
-// `step` 2 halves only, so that a shape growing on screen (a panel opening) is made at fewer sizes.
-int SdlRenderDevice::ShrinkLevel(int longer, float drawnPixels, int step) {
+int SdlRenderDevice::ShrinkLevel(int longer, float drawnPixels) {
     int level = 0;
-    while (level + step <= kMaxShrink && static_cast<float>(ShrunkSide(longer, level + step)) >= drawnPixels) level += step;
+    while (level < kMaxShrink && static_cast<float>(ShrunkSide(longer, level + 1)) >= drawnPixels) ++level;
     return level;
 }
 
@@ -424,7 +423,7 @@ int SdlRenderDevice::ShrinkLevel(int longer, float drawnPixels, int step) {
 // knows that size from its parameters.
 const Texture* SdlRenderDevice::ShapeAt(const Sprite& sprite, float drawnPixels) {
     const ShapeParams params = ShapeParams::Of(sprite);
-    return ShapeAt(sprite, params, ShrinkLevel(ShapeRasterizer::LongSide(params), drawnPixels, 2));
+    return ShapeAt(sprite, params, ShrinkLevel(ShapeRasterizer::LongSide(params), drawnPixels));
 }
 
 const Texture* SdlRenderDevice::ShapeAt(const Sprite& sprite, const ShapeParams& params, int level) {

@@ -81,7 +81,7 @@ private:
     // An emoji's or a named picture's full-size pixels; null (with a log line) when it has none.
     SurfacePtr RenderFull(const Sprite& sprite) const;
     static SurfacePtr Shrunk(const SDL_Surface& full, int level);
-    static int ShrinkLevel(int longer, float drawnPixels, int step);
+    static int ShrinkLevel(int longer, float drawnPixels);
     static int ShrunkSide(int side, int level);
     const Texture* ShapeAt(const Sprite& sprite, float drawnPixels);
     const Texture* ShapeAt(const Sprite& sprite, const ShapeParams& params, int level);

@@ -84,8 +84,8 @@ TEST_F(RenderDeviceTest, SpriteTexturesAreMadeOnceAndShared) {
     EXPECT_EQ(device->SpriteTextureAt(Sprite::Emoji("🐶"), 500), dog);
 }
 
-// A picture or emoji steps down by thirds and quarters as well as halves: a 512-texel drawing
-// shown at 368 pixels is kept at 384, not at all its 512.
+// A picture, emoji or shape steps down by thirds and quarters as well as halves: a 512-texel
+// drawing shown at 368 pixels is kept at 384, not at all its 512.
 TEST_F(RenderDeviceTest, ShrunkCopiesComeCloseToTheDrawnSize) {
     Pictures::Register("test/square512", [] { return NewRgbaSurface(512, 512); });
     const Sprite square = Sprite::Picture("test/square512", {1, 1});
@@ -119,7 +119,7 @@ TEST_F(RenderDeviceTest, ASpriteRestingOnScreenIsDrawnFromACopyAtItsSize) {
         int shrunk, movedShrunk;  // widths of the shrunk copies for 150.4 and 120 pixels
         float tall;               // drawn height over drawn width
     } cases[] = {{Sprite::Picture("test/stripes", {1, 1}), 192, 128, 1},
-                 {Sprite::Shape(ShapeKind::RoundedRect, {1, 1}, 0.3f), 256, 128, 1},
+                 {Sprite::Shape(ShapeKind::RoundedRect, {1, 1}, 0.3f), 192, 128, 1},
                  // drawn a pixel shorter than its own shape: the copy is as drawn, not as shaped
                  {Sprite::Picture("test/stripesDrawnShorter", {1, 1}), 192, 128, 0.995f}};
     const float drawn = 150.4f;

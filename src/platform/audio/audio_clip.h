@@ -9,7 +9,6 @@ namespace engine {
 
 struct AudioClip {
     static constexpr int frequency = 44100;
-
     static constexpr float kFullScale = 32768.f;
 
     std::string name;

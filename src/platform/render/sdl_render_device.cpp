@@ -328,8 +328,8 @@ const Texture* SdlRenderDevice::ShrunkTexture(const Sprite& sprite, float drawnP
         if (fullSides_.size() >= kMaxKnownSides) fullSides_.clear();
         known = fullSides_.emplace(key_, full ? std::max(full->w, full->h) : 0).first;
     }
-    // A level's emoji are drawn at about half again their half size: by thirds and quarters
-    // too, their copies are half the bytes they were at full size.
+    // By thirds and quarters as well as halves: a level's emoji, drawn at about 72 of their
+    // 136 texels, are kept at 102.
     const int level = ShrinkLevel(known->second, drawnPixels);
     if (level > 0) key_.push_back(static_cast<char>('0' + level));
     return sprites_->Get(key_, [&] {

@@ -60,14 +60,14 @@ bool TintedCopies::MakeRoom(std::size_t bytes) {
 }
 
 void TintedCopies::DropUnusedPast(std::size_t kept) {
-    std::vector<std::map<Key, Entry>::iterator> unused;
+    const auto isUnused = [this](const Entry& e) { return e.copy && e.lastFrame + 1 < frame_; };
     std::size_t unusedBytes = 0;
+    for (const auto& [key, e] : entries_)
+        if (isUnused(e)) unusedBytes += Bytes(key.w, key.h);
+    if (unusedBytes <= kept) return;  // most frames: nothing more to do, nothing allocated
+    std::vector<std::map<Key, Entry>::iterator> unused;
     for (auto it = entries_.begin(); it != entries_.end(); ++it)
-        if (it->second.copy && it->second.lastFrame + 1 < frame_) {
-            unused.push_back(it);
-            unusedBytes += Bytes(it->first.w, it->first.h);
-        }
-    if (unusedBytes <= kept) return;
+        if (isUnused(it->second)) unused.push_back(it);
     std::sort(unused.begin(), unused.end(), [](auto a, auto b) { return a->second.lastFrame < b->second.lastFrame; });
     for (auto it : unused) {
         if (unusedBytes <= kept) break;

@@ -6,8 +6,9 @@
 // tint at the same size two frames running is from then on drawn from a copy made once
 // (by SDL's own tint and scaling, so the pixels are the same); tints and sizes that change
 // every frame (fades, pulses, particles) are drawn as asked. Copies not drawn for a second
-// are dropped, sooner once those not drawn add up to a megabyte; past a bound on their count or their pixels, those
-// drawn longest ago make room, and when all are in use new pictures are drawn as asked.
+// are dropped, sooner once those not drawn add up to a megabyte; past a bound on their count
+// or their pixels, those drawn longest ago make room, and when all are in use new pictures
+// are drawn as asked.
 #include <SDL2/SDL_render.h>
 
 #include <compare>
